@@ -1,1 +1,119 @@
-// in progress
+#include "DecimalDigits.h"
+
+#include <bit>
+#include <cmath>
+
+#include "BigUnsigned.h"
+
+namespace orvantel::detail {
+namespace {
+
+constexpr uint64_t kLowest = 100000000000000000ULL;  // 10^17
+constexpr uint64_t kBound = 1000000000000000000ULL;  // 10^18
+
+// Bits kept beyond the 64 of the significand when dividing, so that rounding
+// sees the exact half-way point and the remainder flags everything below.
+constexpr int kGuardBits = 8;
+
+// M · 2^exponent with a 64-bit significand M, the extended format's own form.
+struct Extended {
+  uint64_t significand;
+  int exponent;
+};
+
+Extended Decompose(long double v) {
+  int exponent = 0;
+  const long double fraction = std::frexp(v, &exponent);
+  return {static_cast<uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
+}
+
+// value · 2^shift (plus something nonzero below its last bit when inexact),
+// rounded to a 64-bit significand, ties to even.
+Extended RoundToExtended(const BigUnsigned& value, int shift, bool inexact) {
+  const int length = value.BitLength();
+  if (length <= 64) return {value.Bits(0, 64), shift};
+  int dropped = length - 64;
+  uint64_t significand = value.Bits(dropped, 64);
+  const bool half = value.Bits(dropped - 1, 1) != 0;
+  const bool below = inexact || value.AnyBitBelow(dropped - 1);
+  if (half && (below || (significand & 1u) != 0)) {
+    ++significand;
+    if (significand == 0) {
+      significand = uint64_t{1} << 63;
+      ++dropped;
+    }
+  }
+  return {significand, shift + dropped};
+}
+
+// The nearest integer to an extended value, ties to even; kBound when it is not
+// below kBound.
+uint64_t RoundToInteger(Extended value) {
+  if (value.exponent >= 0) {
+    if (value.exponent >= 64) return kBound;
+    const unsigned __int128 whole = static_cast<unsigned __int128>(value.significand)
+                                    << value.exponent;
+    return whole >= kBound ? kBound : static_cast<uint64_t>(whole);
+  }
+  const int shift = -value.exponent;
+  if (shift > 64) return 0;
+  const unsigned __int128 wide = value.significand;
+  const unsigned __int128 one = 1;
+  uint64_t whole = static_cast<uint64_t>(wide >> shift);
+  const unsigned __int128 rest = wide & ((one << shift) - 1);
+  const unsigned __int128 half = one << (shift - 1);
+  if (rest > half || (rest == half && (whole & 1u) != 0)) ++whole;
+  return whole;
+}
+
+// round(round_extended(v · 10^scale)), the scaling done in exact arithmetic.
+uint64_t ScaledInteger(Extended v, int scale) {
+  BigUnsigned value(v.significand);
+  if (scale >= 0) {
+    value.MultiplyByPowerOfFive(scale);
+    return RoundToInteger(RoundToExtended(value, v.exponent + scale, false));
+  }
+  // Widen the dividend so the quotient keeps 64 + kGuardBits significant bits.
+  const int divisorBits = static_cast<int>(-scale * 2.321928094887362) + 2;
+  const int widen = divisorBits + 64 + kGuardBits - std::bit_width(v.significand);
+  value.ShiftLeft(widen);
+  const bool inexact = value.DivideByPowerOfFive(-scale);
+  return RoundToInteger(RoundToExtended(value, v.exponent + scale - widen, inexact));
+}
+
+// Whole numbers below 10^18 need no scaling arithmetic: shifting their digits
+// to 18 places is exact, so this gives what the general path would.
+bool WholeDigits(long double v, DecimalDigits& result) {
+  if (v < 1.0L || v >= static_cast<long double>(kBound) || v != std::floor(v)) return false;
+  uint64_t digits = static_cast<uint64_t>(v);
+  int count = 0;
+  for (uint64_t rest = digits; rest != 0; rest /= 10) ++count;
+  for (int i = count; i < 18; ++i) digits *= 10;
+  result = {digits, count};
+  return true;
+}
+
+}  // namespace
+
+DecimalDigits EighteenDigits(long double v) {
+  DecimalDigits whole{};
+  if (WholeDigits(v, whole)) return whole;
+  const Extended parts = Decompose(v);
+  // floor(log10 v) from the binary exponent; off by at most one, which the loop
+  // below corrects.
+  const int binaryExponent = parts.exponent + std::bit_width(parts.significand) - 1;
+  const int decimalExponent = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));
+  int scale = 17 - decimalExponent;
+  for (;;) {
+    const uint64_t digits = ScaledInteger(parts, scale);
+    if (digits >= kBound) {
+      --scale;
+    } else if (digits < kLowest) {
+      ++scale;
+    } else {
+      return {digits, 18 - scale};
+    }
+  }
+}
+
+}  // namespace orvantel::detail

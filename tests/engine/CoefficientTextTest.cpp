@@ -1,1 +1,57 @@
 #include <gtest/gtest.h>
+
+#include <limits>
+
+#include "Expansion.h"
+
+namespace orvantel {
+namespace {
+
+TEST(FormatCoefficient, DigitsThresholdsAndRounding) {
+  struct Case {
+    long double v;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {1, "1"},
+      {100, "100"},
+      {1.25, "1,25"},
+      {0.1, "0,1"},                    // the double just above 0.1
+      {1.0 / 3, "0,333333333333333"},  // cut to 15 digits
+      {2.0 / 3, "0,666666666666667"},  // 16th digit rounds up
+      {0.0001, "0,0001"},              // smallest positional value
+      {0.00012345, "0,00012345"},
+      {0.00001, "1E-5"},
+      {2.5e-7, "2,5E-7"},
+      {999999999999999, "999999999999999"},  // largest positional value
+      {1e15, "1E15"},
+      {1.5e15, "1,5E15"},
+      {1234567890123454, "1,23456789012345E15"},
+      {1234567890123455, "1,23456789012346E15"},  // 16th digit 5 rounds up
+      {9999999999999995, "1E16"},                 // carry out of the first digit
+      {999999999999999.5L, "1E15"},
+      {1e300, "1E300"},
+      {std::numeric_limits<double>::max(), "1,79769313486232E308"},
+      {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+      {1e4000L, "1E4000"},
+      {-1.5, "-1,5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatCoefficient(c.v, ","), c.expected) << c.expected;
+}
+
+TEST(FormatCoefficient, WritesTheGivenSeparator) {
+  EXPECT_EQ(FormatCoefficient(1.25, "."), "1.25");
+  EXPECT_EQ(FormatCoefficient(1.5e15, "."), "1.5E15");
+  EXPECT_EQ(FormatCoefficient(0.0001, "\u066B"), "0\u066B0001");
+  EXPECT_EQ(FormatCoefficient(1e20, "."), "1E20");
+}
+
+TEST(FormatCoefficient, NonFiniteValuesHaveAText) {
+  EXPECT_EQ(FormatCoefficient(std::numeric_limits<long double>::infinity(), ","), "INF");
+  EXPECT_EQ(FormatCoefficient(-std::numeric_limits<long double>::infinity(), ","), "-INF");
+  EXPECT_EQ(FormatCoefficient(std::numeric_limits<long double>::quiet_NaN(), ","), "NAN");
+}
+
+}  // namespace
+}  // namespace orvantel

@@ -1,0 +1,104 @@
+#include "BigUnsigned.h"
+
+#include <bit>
+
+namespace orvantel::detail {
+namespace {
+
+// The largest power of five below 2^32, used in chunks.
+constexpr int kFiveChunk = 13;
+constexpr uint32_t kFiveToChunk = 1220703125;
+
+uint32_t PowerOfFive(int exponent) noexcept {
+  uint32_t power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 5;
+  return power;
+}
+
+}  // namespace
+
+BigUnsigned::BigUnsigned(uint64_t value) noexcept {
+  while (value != 0) {
+    limbs_[size_++] = static_cast<uint32_t>(value);
+    value >>= 32;
+  }
+}
+
+void BigUnsigned::MultiplySmall(uint32_t factor) noexcept {
+  uint64_t carry = 0;
+  for (int i = 0; i < size_; ++i) {
+    const uint64_t product = static_cast<uint64_t>(limbs_[i]) * factor + carry;
+    limbs_[i] = static_cast<uint32_t>(product);
+    carry = product >> 32;
+  }
+  if (carry != 0) limbs_[size_++] = static_cast<uint32_t>(carry);
+}
+
+bool BigUnsigned::DivideSmall(uint32_t divisor) noexcept {
+  uint64_t remainder = 0;
+  for (int i = size_ - 1; i >= 0; --i) {
+    const uint64_t current = (remainder << 32) | limbs_[i];
+    limbs_[i] = static_cast<uint32_t>(current / divisor);
+    remainder = current % divisor;
+  }
+  while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
+  return remainder != 0;
+}
+
+void BigUnsigned::MultiplyByPowerOfFive(int exponent) noexcept {
+  for (; exponent >= kFiveChunk; exponent -= kFiveChunk) MultiplySmall(kFiveToChunk);
+  if (exponent > 0) MultiplySmall(PowerOfFive(exponent));
+}
+
+bool BigUnsigned::DivideByPowerOfFive(int exponent) noexcept {
+  // Successive floor divisions give the floor of the whole quotient, and the
+  // whole division is exact only when every step is.
+  bool inexact = false;
+  for (; exponent >= kFiveChunk; exponent -= kFiveChunk) inexact |= DivideSmall(kFiveToChunk);
+  if (exponent > 0) inexact |= DivideSmall(PowerOfFive(exponent));
+  return inexact;
+}
+
+void BigUnsigned::ShiftLeft(int bits) noexcept {
+  if (size_ == 0 || bits == 0) return;
+  const int limbShift = bits / 32;
+  const int bitShift = bits % 32;
+  limbs_[size_ + limbShift] = 0;
+  for (int i = size_ - 1; i >= 0; --i) {
+    const uint64_t wide = static_cast<uint64_t>(limbs_[i]) << bitShift;
+    limbs_[i + limbShift + 1] |= static_cast<uint32_t>(wide >> 32);
+    limbs_[i + limbShift] = static_cast<uint32_t>(wide);
+  }
+  for (int i = 0; i < limbShift; ++i) limbs_[i] = 0;
+  size_ += limbShift + 1;
+  while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
+}
+
+int BigUnsigned::BitLength() const noexcept {
+  if (size_ == 0) return 0;
+  return 32 * (size_ - 1) + std::bit_width(limbs_[size_ - 1]);
+}
+
+uint64_t BigUnsigned::Bits(int from, int count) const noexcept {
+  // count ≤ 64 bits starting inside one limb span at most three limbs.
+  const int first = from / 32;
+  unsigned __int128 window = 0;
+  for (int i = 2; i >= 0; --i) {
+    const int limb = first + i;
+    window = (window << 32) | (limb < size_ ? limbs_[limb] : 0u);
+  }
+  window >>= from % 32;
+  const unsigned __int128 mask = (static_cast<unsigned __int128>(1) << count) - 1;
+  return static_cast<uint64_t>(window & mask);
+}
+
+bool BigUnsigned::AnyBitBelow(int bit) const noexcept {
+  const int fullLimbs = bit / 32;
+  for (int i = 0; i < fullLimbs && i < size_; ++i) {
+    if (limbs_[i] != 0) return true;
+  }
+  if (fullLimbs >= size_ || bit % 32 == 0) return false;
+  return (limbs_[fullLimbs] & ((1u << (bit % 32)) - 1u)) != 0;
+}
+
+}  // namespace orvantel::detail

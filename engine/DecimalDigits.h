@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvantel::detail {
+
+// A positive value as 0.d1…d18 × 10^exponent.
+struct DecimalDigits {
+  uint64_t digits;  // the 18 digits: 10^17 ≤ digits < 10^18
+  int exponent;
+};
+
+// Scales v (positive, finite) by the power of ten that gives its integer part 18
+// digits, holds the scaled value in extended precision and rounds it to an
+// integer, both roundings to nearest with ties to even. The scaling is done
+// exactly, so the digits do not depend on how a library rounds powers of ten.
+DecimalDigits EighteenDigits(long double v);
+
+}  // namespace orvantel::detail
