@@ -1,1 +1,108 @@
-// in progress
+#include "Conversions.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Errors.h"
+#include "TextCursor.h"
+
+namespace orvantel {
+
+namespace {
+
+EConvertError NotValid(std::string_view text, std::string_view kind) {
+  std::string message;
+  message.reserve(text.size() + kind.size() + 16);
+  message += '\'';
+  message += text;
+  message += "' is not a valid ";
+  message += kind;
+  message += " value";
+  return EConvertError(std::move(message));
+}
+
+// Exponent digits are read only while the exponent so far is below 500, which
+// bounds it by 4999; a digit left over makes the end-of-text check fail.
+int TakeExponent(detail::TextCursor& in) {
+  const bool negative = in.TakeMinus();
+  int exponent = 0;
+  while (exponent < 500) {
+    const std::optional<int> digit = in.TakeDigit(10);
+    if (!digit) break;
+    exponent = exponent * 10 + *digit;
+  }
+  return negative ? -exponent : exponent;
+}
+
+// whole.fraction × 10^exponent, rounded once to extended; nullopt beyond its
+// range. The conversion works on a text of our own making ("<digits>e<scale>"),
+// so the C locale's decimal point plays no part.
+std::optional<long double> ScaleDigits(std::string_view whole, std::string_view fraction,
+                                       int exponent) {
+  std::string canonical;
+  canonical.reserve(whole.size() + fraction.size() + 24);
+  canonical.append(whole).append(fraction);
+  const size_t first = canonical.find_first_not_of('0');
+  if (first == std::string::npos) return 0.0L;
+  canonical.erase(0, first);
+
+  const int64_t scale = exponent - static_cast<int64_t>(fraction.size());
+  // Power of ten of the leading digit: it tells overflow from underflow below.
+  const int64_t leading = scale + static_cast<int64_t>(canonical.size()) - 1;
+  canonical += 'e';
+  canonical += std::to_string(scale);
+
+  long double value = 0;
+  const std::from_chars_result read =
+      std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+  // An underflow is not an error: such values are zero to every later use (as
+  // doubles). from_chars leaves them unset, subnormals included.
+  if (read.ec == std::errc::result_out_of_range && leading < 0) return 0.0L;
+  if (read.ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+long double ParseFloat(std::string_view text, std::string_view decimalSeparator) {
+  detail::TextCursor in(text);
+  in.SkipBlanks();
+  const bool negative = in.TakeMinus();
+  const std::string_view whole = in.TakeDecimalDigits();
+  const bool separated = in.Take(decimalSeparator);
+  const std::string_view fraction = separated ? in.TakeDecimalDigits() : std::string_view();
+  if (whole.empty() && !separated) throw NotValid(text, "floating point");
+
+  const int exponent = in.Take("E") || in.Take("e") ? TakeExponent(in) : 0;
+  in.SkipBlanks();
+  if (!in.AtEnd()) throw NotValid(text, "floating point");
+
+  const std::optional<long double> magnitude = ScaleDigits(whole, fraction, exponent);
+  if (!magnitude) throw NotValid(text, "floating point");
+  return negative ? -*magnitude : *magnitude;
+}
+
+int32_t ParseInteger(std::string_view text) {
+  detail::TextCursor in(text);
+  in.SkipBlanks();
+  const bool negative = in.TakeMinus();
+  const bool hexadecimal =
+      in.Take("$") || in.Take("x") || in.Take("X") || in.Take("0x") || in.Take("0X");
+  const int base = hexadecimal ? 16 : 10;
+  const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
+
+  int64_t magnitude = 0;
+  bool anyDigit = false;
+  while (const std::optional<int> digit = in.TakeDigit(base)) {
+    magnitude = magnitude * base + *digit;
+    // Stopping here also keeps a long run of digits from overflowing magnitude.
+    if (magnitude > limit) throw NotValid(text, "integer");
+    anyDigit = true;
+  }
+  if (!anyDigit || !in.AtEnd()) throw NotValid(text, "integer");
+  return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+}  // namespace orvantel

@@ -6,8 +6,10 @@
 namespace orvantel {
 
 // A field's text as a number in extended precision: blanks, an optional sign,
-// digits with decimalSeparator, an optional E exponent, blanks. Throws
-// EConvertError "'<text>' is not a valid floating point value".
+// digits with decimalSeparator (which may be several bytes), an optional E
+// exponent, blanks. The value is rounded once; below the normal extended range
+// it reads as zero. Throws EConvertError "'<text>' is not a valid floating point
+// value", also beyond the extended range.
 long double ParseFloat(std::string_view text, std::string_view decimalSeparator);
 
 // A field's text as a signed 32-bit integer, decimal or hexadecimal ("$1F",

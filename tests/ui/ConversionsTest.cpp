@@ -1,0 +1,217 @@
+#include "Conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "Errors.h"
+
+namespace orvantel {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kArabicSeparator = "\xD9\xAB";  // U+066B, two bytes in UTF-8
+
+template <typename Convert>
+std::string ConvertErrorMessage(Convert convert) {
+  try {
+    convert();
+  } catch (const EConvertError& e) {
+    return e.Message();
+  }
+  ADD_FAILURE() << "no EConvertError";
+  return {};
+}
+
+std::string FloatMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+std::string IntegerMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid integer value";
+}
+
+TEST(ParseFloat, AcceptedTexts) {
+  struct Case {
+    std::string_view text;
+    std::string_view separator;
+    long double expected;
+  };
+  const Case cases[] = {
+      {"1", ",", 1.0L},
+      {"  -12,5  ", ",", -12.5L},
+      {"+0,25", ",", 0.25L},
+      {",5", ",", 0.5L},
+      {"7,", ",", 7.0L},
+      {",", ",", 0.0L},
+      {"1.5", ".", 1.5L},
+      {"1\xD9\xAB"
+       "5",
+       kArabicSeparator, 1.5L},
+      {"00012", "", 12.0L},
+      {"1E3", ",", 1000.0L},
+      {"1e-2", ",", 0.01L},
+      {"1E+2", ",", 100.0L},
+      {"123,45E-2", ",", 1.2345L},
+      {"0,001e3", ",", 1.0L},
+      {",E5", ",", 0.0L},
+      // "E" with no digits after it, signed or not, adds nothing.
+      {"1E", ",", 1.0L},
+      {"1e+", ",", 1.0L},
+      {"1E-  ", ",", 1.0L},
+      // Leading zeros keep the exponent below 500, so every digit is read.
+      {"1E0000000000000003", ",", 1000.0L},
+      {"1E499", ",", 1e499L},
+      {"1E500", ",", 1e500L},
+      {"1E4932", ",", 1e4932L},
+      {"0E4999", ",", 0.0L},
+      {"1E-4999", ",", 0.0L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseFloat(c.text, c.separator), c.expected);
+  }
+}
+
+TEST(ParseFloat, KeepsTheSignOfZero) {
+  EXPECT_TRUE(std::signbit(ParseFloat("-,", ",")));
+  EXPECT_TRUE(std::signbit(ParseFloat("-0", ",")));
+  EXPECT_FALSE(std::signbit(ParseFloat("0", ",")));
+}
+
+TEST(ParseFloat, RoundsOnceToExtended) {
+  // Exact in extended but not in double.
+  EXPECT_EQ(ParseFloat("9007199254740993", ","), 9007199254740993.0L);
+  EXPECT_EQ(ParseFloat("0,1", ","), 0.1L);
+  EXPECT_NE(ParseFloat("0,1", ","), static_cast<long double>(0.1));
+  // 1 + 2^-64 is halfway between 1 and the next extended value: ties go to
+  // even, and any digit beyond the tie rounds up.
+  constexpr std::string_view tie =
+      "1,0000000000000000000542101086242752217003726400434970855712890625";
+  EXPECT_EQ(ParseFloat(tie, ","), 1.0L);
+  EXPECT_EQ(ParseFloat(std::string(tie) + "1", ","), std::nextafter(1.0L, 2.0L));
+}
+
+TEST(ParseFloat, RejectedTexts) {
+  struct Case {
+    std::string_view text;
+    std::string_view separator;
+  };
+  const Case cases[] = {
+      {"", ","},
+      {"   ", ","},
+      {"-", ","},
+      {"+", ","},
+      {"--1", ","},
+      {"+-1", ","},
+      {"- 1", ","},
+      {"1 2", ","},
+      {"1 E3", ","},
+      {"E3", ","},
+      {"1E3E", ","},
+      {"1E3,", ","},
+      {"1,5,", ","},
+      {"\t1", ","},
+      {"1\n", ","},
+      {"0x10", ","},
+      {"1.5", ","},
+      {"1,5", "."},
+      {"1,5", ""},
+      {"1\xD9\xAB"
+       "5",
+       ","},
+      {"1\xD9", kArabicSeparator},
+      // The exponent reaches 500 and the digit after it is left unread.
+      {"1E5000", ","},
+      {"1E-5000", ","},
+      {"1E0005000", ","},
+      {"0E5000", ","},
+      // Beyond the extended range.
+      {"1E4933", ","},
+      {"1E4999", ","},
+      {"-99999E4930", ","},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ConvertErrorMessage([&] { ParseFloat(c.text, c.separator); }), FloatMessage(c.text));
+  }
+}
+
+TEST(ParseInteger, AcceptedTexts) {
+  struct Case {
+    std::string_view text;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"-0", 0},
+      {"+7", 7},
+      {"-7", -7},
+      {" 5", 5},
+      {"0000000000012", 12},
+      {"$F", 15},
+      {"x1F", 31},
+      {"X1f", 31},
+      {"0x10", 16},
+      {"0X10", 16},
+      {"-$10", -16},
+      {"  +0xff", 255},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"$7FFFFFFF", 2147483647},
+      {"-$80000000", -2147483647 - 1},
+      {"$000000000000000001", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseInteger(c.text), c.expected);
+  }
+}
+
+TEST(ParseInteger, RejectedTexts) {
+  const std::string_view cases[] = {
+      "",
+      " ",
+      "-",
+      "+",
+      "5 ",
+      "- 5",
+      "\t5",
+      "1.0",
+      "1,0",
+      "1e3",
+      "$",
+      "x",
+      "0x",
+      "$-1",
+      "$ F",
+      "0x1G",
+      "00x1",
+      "0$1",
+      "2147483648",
+      "-2147483649",
+      "$80000000",
+      "-$80000001",
+      "$FFFFFFFF",
+      "99999999999999999999999999",
+      "$FFFFFFFFFFFFFFFFFFFFFFFFF",
+  };
+  for (const std::string_view text : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ConvertErrorMessage([&] { ParseInteger(text); }), IntegerMessage(text));
+  }
+}
+
+TEST(ConvertError, QuotesTheTextByteForByte) {
+  const std::string_view texts[] = {"\0"sv, "1\0"sv, "\xFF\xFE-"sv, "\xC3"sv, "1,5\xE2\x82"sv};
+  for (const std::string_view text : texts) {
+    EXPECT_EQ(ConvertErrorMessage([&] { ParseFloat(text, kArabicSeparator); }), FloatMessage(text));
+    EXPECT_EQ(ConvertErrorMessage([&] { ParseInteger(text); }), IntegerMessage(text));
+  }
+}
+
+}  // namespace
+}  // namespace orvantel
