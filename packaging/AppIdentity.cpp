@@ -1,0 +1,10 @@
+#include "AppIdentity.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+void ApplyProgramIdentity() {
+  QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTEL_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral(ORVANTEL_APP_ID));
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvantel.png")));
+}
