@@ -1,0 +1,46 @@
+// ParseFloat on arbitrary bytes. The first byte picks the decimal separator
+// ('0' ",", '1' ".", '2' a two-byte one), the rest is the field's text.
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Conversions.h"
+#include "FuzzCheck.h"
+
+namespace {
+
+using orvantel::fuzz::Require;
+
+std::optional<long double> Parse(std::string_view text, std::string_view separator) {
+  return orvantel::fuzz::ValueUnlessConvertError(
+      [&] { return orvantel::ParseFloat(text, separator); },
+      orvantel::fuzz::Quoted(text, "floating point"));
+}
+
+bool SameValue(std::optional<long double> x, std::optional<long double> y) {
+  if (!x || !y) return !x && !y;
+  return *x == *y && std::signbit(*x) == std::signbit(*y);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  static constexpr std::string_view kSeparators[] = {",", ".", "\xD9\xAB"};
+  const std::string_view separator = kSeparators[data[0] % 3];
+  const std::string_view text = orvantel::fuzz::AsText(data + 1, size - 1);
+
+  const std::optional<long double> value = Parse(text, separator);
+  Require(!value || std::isfinite(*value), "a parsed value is finite");
+  Require(SameValue(Parse(" " + std::string(text) + "  ", separator), value),
+          "blanks around the text change nothing");
+  const bool unsigned_start =
+      !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text.starts_with(separator));
+  if (value && unsigned_start) {
+    Require(SameValue(Parse("-" + std::string(text), separator), -*value),
+            "a leading minus negates the value");
+  }
+  return 0;
+}

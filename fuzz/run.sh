@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang into build-fuzz/ and runs each one for the
+# given number of seconds (default 60). Exits non-zero if any target finds a
+# crash, a leak, undefined behaviour, a broken property or a timeout.
+set -euo pipefail
+
+seconds=${1:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+build="$(cd "$here/.." && pwd)/build-fuzz"
+
+CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build"
+
+declare -A max_len=([parse_float]=256 [parse_integer]=64 [calculate]=256)
+status=0
+for target in parse_float parse_integer calculate; do
+  # New inputs go to a scratch corpus; the committed seeds are only read.
+  work="$build/corpus/$target"
+  mkdir -p "$work" "$build/findings"
+  log="$build/$target.log"
+  result=ok
+  "$build/fuzz_$target" "$work" "$here/corpus/$target" -dict="$here/fields.dict" \
+    -max_total_time="$seconds" -runs=$((seconds * 1000000)) -max_len="${max_len[$target]}" \
+    -timeout=10 -rss_limit_mb=2048 -use_value_profile=1 -print_final_stats=1 \
+    -artifact_prefix="$build/findings/$target-" >"$log" 2>&1 || result=failed
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  echo "$target: ${executions:-?} executions, $result (log: $log)"
+  if [[ $result != ok ]]; then
+    grep -E 'ERROR|property broken|SUMMARY|Test unit written' "$log" || true
+    status=1
+  fi
+done
+exit $status
