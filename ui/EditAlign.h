@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace orvantel {
+
+// A one-line entry field whose text can be aligned left, right or centred. The
+// coefficient fields use it right-aligned so that their digits sit against the
+// letter that follows. Entering it from the keyboard keeps the caret where it
+// was instead of selecting the text, so typed digits are inserted.
+class TEditAlign : public QLineEdit {
+  Q_OBJECT
+  Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment NOTIFY AlignmentChanged)
+
+ public:
+  enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+  Q_ENUM(TAlignment)
+
+  // Left-aligned, as QLineEdit starts.
+  explicit TEditAlign(QWidget* parent = nullptr) : QLineEdit(parent) {}
+
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+
+ signals:
+  void AlignmentChanged(orvantel::TEditAlign::TAlignment alignment);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  TAlignment alignment_ = taLeftJustify;
+};
+
+}  // namespace orvantel

@@ -1,0 +1,126 @@
+#include "UMain.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "CalculateCommand.h"
+#include "DecorationAccessible.h"
+#include "ErrorText.h"
+#include "KeyCharacter.h"
+#include "ui_UMain.h"
+
+namespace orvantel {
+
+namespace {
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+bool IsDigit(QChar key) { return key >= u'0' && key <= u'9'; }
+
+// The program file's name without its extension.
+QString ApplicationTitle() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, kWindowFlags), ui_(std::make_unique<Ui::TForm1>()) {
+  InstallDecorationAccessibility();
+  ui_->setupUi(this);
+  move(530, 367);
+  for (QLineEdit* field :
+       std::initializer_list<QLineEdit*>{ui_->eda, ui_->edxa, ui_->edb, ui_->edxb, ui_->edxp}) {
+    // Without an input method every typed character arrives as a key press,
+    // which the filter sees.
+    field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    field->installEventFilter(this);
+  }
+  connect(ui_->btncalc, &QPushButton::clicked, this,
+          [this] { Guarded([this] { btncalcClick(); }); });
+  ui_->eda->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  bool discard = false;
+  Guarded([&] { discard = FilterFieldEvent(watched, event); });
+  return discard;
+}
+
+bool TForm1::FilterFieldEvent(QObject* field, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      QChar key = KeyCharacter(*static_cast<QKeyEvent*>(event));
+      if (key.isNull()) return false;
+      if (field == ui_->eda || field == ui_->edb) {
+        edaKeyPress(field, key);
+      } else {
+        edxaKeyPress(field, key);
+      }
+      return key.isNull();
+    }
+    // Dropped text and input-method commits would bypass the key filter.
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm1::edaKeyPress(QObject*, QChar& key) {
+  EnterToNextControl(key);
+  if (key != u'\b' && key != u'-' && !IsDigit(key)) key = QChar();
+}
+
+void TForm1::edxaKeyPress(QObject*, QChar& key) {
+  EnterToNextControl(key);
+  if (key != u'\b' && !IsDigit(key)) key = QChar();
+}
+
+void TForm1::EnterToNextControl(QChar& key) {
+  if (key != u'\r') return;
+  key = QChar();
+  focusNextChild();
+}
+
+void TForm1::btncalcClick() {
+  const std::string a = ui_->eda->text().toStdString();
+  const std::string b = ui_->edb->text().toStdString();
+  const std::string xa = ui_->edxa->text().toStdString();
+  const std::string xb = ui_->edxb->text().toStdString();
+  const std::string p = ui_->edxp->text().toStdString();
+  const std::string separator = QLocale::system().decimalPoint().toStdString();
+  const std::string result =
+      CalculateResult({.a = a, .b = b, .xa = xa, .xb = xb, .p = p}, separator);
+  ui_->edres->setText(QString::fromStdString(result));
+}
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {  // EError, and bad_alloc as a last resort
+    ErrorReport(error);
+  }
+}
+
+void TForm1::ErrorReport(const std::exception& error) {
+  const QPointer<QWidget> focus = focusWidget();
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+                  QString::fromStdString(ErrorBoxText(error.what())), QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);  // a pasted "<b>" is a field's text, not markup
+  box.exec();
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace orvantel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace orvantel {
+
+// The program's window: the formula (a·X^xa + b·Y^xb)^p drawn with five entry
+// fields, the "Calcular" button and the result line, laid out by the form
+// resources/UMain.ui.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Key filters: replace key with a null character to discard the key press.
+  void edaKeyPress(QObject* sender, QChar& key);
+  void edxaKeyPress(QObject* sender, QChar& key);
+  void EnterToNextControl(QChar& key);
+  bool FilterFieldEvent(QObject* field, QEvent* event);
+
+  void btncalcClick();
+
+  // Every handler runs through Guarded, which hands whatever it throws to
+  // ErrorReport: no exception may unwind through Qt's event dispatch.
+  void Guarded(const std::function<void()>& handler);
+  void ErrorReport(const std::exception& error);
+
+  std::unique_ptr<Ui::TForm1> ui_;
+};
+
+}  // namespace orvantel
