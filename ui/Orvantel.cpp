@@ -1,9 +1,11 @@
 #include <QApplication>
 
+#include "AppIdentity.h"
 #include "UMain.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  orvantel::ApplyProgramIdentity();
   orvantel::TForm1 form;
   form.show();
   return application.exec();
