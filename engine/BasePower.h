@@ -17,6 +17,7 @@ class BasePower {
 
  private:
   long double log_;
+  uint64_t wholeMagnitude_;
   bool zero_;
   bool negative_;
 };

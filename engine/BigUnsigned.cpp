@@ -1,6 +1,7 @@
 #include "BigUnsigned.h"
 
 #include <bit>
+#include <utility>
 
 namespace orvantel::detail {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr int kFiveChunk = 13;
 constexpr uint32_t kFiveToChunk = 1220703125;
 
-uint32_t PowerOfFive(int exponent) noexcept {
+constexpr uint32_t PowerOfFive(int exponent) noexcept {
   uint32_t power = 1;
   for (int i = 0; i < exponent; ++i) power *= 5;
   return power;
@@ -34,15 +35,26 @@ void BigUnsigned::MultiplySmall(uint32_t factor) noexcept {
   if (carry != 0) limbs_[size_++] = static_cast<uint32_t>(carry);
 }
 
-bool BigUnsigned::DivideSmall(uint32_t divisor) noexcept {
+// A divisor known at compile time lets the compiler divide by multiplying.
+template <uint32_t Divisor>
+bool BigUnsigned::DivideByConstant() noexcept {
   uint64_t remainder = 0;
   for (int i = size_ - 1; i >= 0; --i) {
     const uint64_t current = (remainder << 32) | limbs_[i];
-    limbs_[i] = static_cast<uint32_t>(current / divisor);
-    remainder = current % divisor;
+    limbs_[i] = static_cast<uint32_t>(current / Divisor);
+    remainder = current % Divisor;
   }
   while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
   return remainder != 0;
+}
+
+// One constant divisor per remaining exponent, chosen through a table.
+template <int... Exponents>
+bool BigUnsigned::DivideByPowerOfFiveBelowChunk(int exponent,
+                                                std::integer_sequence<int, Exponents...>) noexcept {
+  using Divide = bool (BigUnsigned::*)() noexcept;
+  static constexpr Divide kDivide[] = {&BigUnsigned::DivideByConstant<PowerOfFive(Exponents)>...};
+  return (this->*kDivide[exponent])();
 }
 
 void BigUnsigned::MultiplyByPowerOfFive(int exponent) noexcept {
@@ -54,16 +66,17 @@ bool BigUnsigned::DivideByPowerOfFive(int exponent) noexcept {
   // Successive floor divisions give the floor of the whole quotient, and the
   // whole division is exact only when every step is.
   bool inexact = false;
-  for (; exponent >= kFiveChunk; exponent -= kFiveChunk) inexact |= DivideSmall(kFiveToChunk);
-  if (exponent > 0) inexact |= DivideSmall(PowerOfFive(exponent));
-  return inexact;
+  for (; exponent >= kFiveChunk; exponent -= kFiveChunk)
+    inexact |= DivideByConstant<kFiveToChunk>();
+  return DivideByPowerOfFiveBelowChunk(exponent, std::make_integer_sequence<int, kFiveChunk>()) ||
+         inexact;
 }
 
 void BigUnsigned::ShiftLeft(int bits) noexcept {
   if (size_ == 0 || bits == 0) return;
   const int limbShift = bits / 32;
   const int bitShift = bits % 32;
-  limbs_[size_ + limbShift] = 0;
+  for (int i = size_; i <= size_ + limbShift; ++i) limbs_[i] = 0;
   for (int i = size_ - 1; i >= 0; --i) {
     const uint64_t wide = static_cast<uint64_t>(limbs_[i]) << bitShift;
     limbs_[i + limbShift + 1] |= static_cast<uint32_t>(wide >> 32);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace orvantel::detail {
 
@@ -25,9 +26,15 @@ class BigUnsigned {
   static constexpr int kCapacity = 420;
 
   void MultiplySmall(uint32_t factor) noexcept;
-  bool DivideSmall(uint32_t divisor) noexcept;
+  template <uint32_t Divisor>
+  bool DivideByConstant() noexcept;
+  template <int... Exponents>
+  bool DivideByPowerOfFiveBelowChunk(int exponent,
+                                     std::integer_sequence<int, Exponents...>) noexcept;
 
-  std::array<uint32_t, kCapacity> limbs_{};  // least significant first
+  // Least significant first; only the first size_ limbs are ever read, so the
+  // rest is left uninitialised rather than cleared on every construction.
+  std::array<uint32_t, kCapacity> limbs_;
   int size_ = 0;
 };
 

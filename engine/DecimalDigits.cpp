@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BigUnsigned.h"
+#include "ExtendedParts.h"
 
 namespace orvantel::detail {
 namespace {
@@ -14,18 +15,6 @@ constexpr uint64_t kBound = 1000000000000000000ULL;  // 10^18
 // Bits kept beyond the 64 of the significand when dividing, so that rounding
 // sees the exact half-way point and the remainder flags everything below.
 constexpr int kGuardBits = 8;
-
-// M · 2^exponent with a 64-bit significand M, the extended format's own form.
-struct Extended {
-  uint64_t significand;
-  int exponent;
-};
-
-Extended Decompose(long double v) {
-  int exponent = 0;
-  const long double fraction = std::frexp(v, &exponent);
-  return {static_cast<uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
-}
 
 // value · 2^shift (plus something nonzero below its last bit when inexact),
 // rounded to a 64-bit significand, ties to even.
@@ -82,12 +71,15 @@ uint64_t ScaledInteger(Extended v, int scale) {
 }
 
 // Whole numbers below 10^18 need no scaling arithmetic: shifting their digits
-// to 18 places is exact, so this gives what the general path would.
+// to 18 places is exact, so this gives what the general path would. llrint
+// rounds with a single instruction, unlike floor or a truncating cast.
 bool WholeDigits(long double v, DecimalDigits& result) {
-  if (v < 1.0L || v >= static_cast<long double>(kBound) || v != std::floor(v)) return false;
-  uint64_t digits = static_cast<uint64_t>(v);
+  if (v < 1.0L || v >= static_cast<long double>(kBound)) return false;
+  const auto whole = static_cast<uint64_t>(std::llrint(v));
+  if (static_cast<long double>(whole) != v) return false;
+  uint64_t digits = whole;
   int count = 0;
-  for (uint64_t rest = digits; rest != 0; rest /= 10) ++count;
+  for (uint64_t rest = whole; rest != 0; rest /= 10) ++count;
   for (int i = count; i < 18; ++i) digits *= 10;
   result = {digits, count};
   return true;
@@ -99,10 +91,13 @@ DecimalDigits EighteenDigits(long double v) {
   DecimalDigits whole{};
   if (WholeDigits(v, whole)) return whole;
   const Extended parts = Decompose(v);
-  // floor(log10 v) from the binary exponent; off by at most one, which the loop
-  // below corrects.
-  const int binaryExponent = parts.exponent + std::bit_width(parts.significand) - 1;
-  const int decimalExponent = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));
+  // floor(log10 v) from the binary exponent and the leading bits; off by one
+  // at most next to a power of ten, which the loop below corrects.
+  const int binaryExponent = parts.LeadingExponent();
+  const double leading =
+      std::ldexp(static_cast<double>(parts.significand), -(std::bit_width(parts.significand) - 1));
+  const int decimalExponent =
+      static_cast<int>(std::floor(binaryExponent * 0.30102999566398120 + std::log10(leading)));
   int scale = 17 - decimalExponent;
   for (;;) {
     const uint64_t digits = ScaledInteger(parts, scale);

@@ -10,15 +10,25 @@
 
 namespace orvantel {
 
+namespace {
+
+// " - " or " + ".
+constexpr size_t kSignCapacity = 3;
+
+}  // namespace
+
 std::string ExpandBinomial(const ExpansionInput& input, std::string_view decimalSeparator) {
   std::string result;
   if (input.p < 0) return result;
-  // A term rarely needs more than a sign, 17 coefficient characters and the
-  // letters; one reservation covers most expansions. Powers from 67 on fail
-  // before their 31st term, so a huge p must not reserve for all of its terms.
+  // Powers from 67 on fail before their 31st term, so a huge p must not reserve
+  // room for all of its terms.
   constexpr size_t kTermsReserved = 67;
-  constexpr size_t kTermLength = 32;
-  result.reserve(std::min(static_cast<size_t>(input.p) + 1, kTermsReserved) * kTermLength);
+  constexpr size_t kTypicalTermLength = 40;
+  result.reserve(std::min(static_cast<size_t>(input.p) + 1, kTermsReserved) * kTypicalTermLength);
+  // Each term is written into this buffer and appended at once.
+  std::string term(kSignCapacity + detail::kCoefficientCapacity + decimalSeparator.size() +
+                       detail::kMonomialCapacity,
+                   '\0');
 
   const detail::BasePower a(input.a);
   const detail::BasePower b(input.b);
@@ -31,22 +41,25 @@ std::string ExpandBinomial(const ExpansionInput& input, std::string_view decimal
     if (i > 0) coefficients.Advance();
     const long double partial = static_cast<long double>(coefficients.Value()) * x;
     const double y = b.Raise(static_cast<int32_t>(i));
-    const double term = detail::RoundToDouble(static_cast<long double>(y) * partial);
+    const double value = detail::RoundToDouble(static_cast<long double>(y) * partial);
 
     const int64_t ex = xExponent * static_cast<int64_t>(input.xa);
     const int64_t ey = i * static_cast<int64_t>(input.xb);
 
-    if (term <= 0) {
-      result += " - ";
-    } else if (i > 0) {
-      result += " + ";
+    char* const start = term.data();
+    char* end = start;
+    if (value <= 0 || i > 0) {
+      *end++ = ' ';
+      *end++ = value <= 0 ? '-' : '+';
+      *end++ = ' ';
     }
     // A plain 1 in front of letters is left out; -1 and a lone 1 are written.
-    if (term != 1.0 || (ex == 0 && ey == 0)) {
-      detail::AppendCoefficient(result, std::fabs(static_cast<long double>(term)),
-                                decimalSeparator);
+    if (value != 1.0 || (ex == 0 && ey == 0)) {
+      end = detail::WriteCoefficient(end, std::fabs(static_cast<long double>(value)),
+                                     decimalSeparator);
     }
-    detail::AppendMonomial(result, ex, ey);
+    end = detail::WriteMonomial(end, ex, ey);
+    result.append(start, end);
   }
   return result;
 }

@@ -1,3 +1,6 @@
+#include <string>
+
+#include "DigitPairs.h"
 #include "Expansion.h"
 #include "TermText.h"
 
@@ -5,62 +8,53 @@ namespace orvantel {
 namespace detail {
 namespace {
 
-void AppendPower(std::string& out, char letter, int64_t exponent) {
+char* WritePower(char* out, char letter, int64_t exponent) {
+  if (exponent == 0) return out;
+  *out++ = letter;
   switch (exponent) {
-    case 0:
-      return;
     case 1:
-      out += letter;
-      return;
-    case 2:
-      out += letter;
-      out += "\u00B2";
-      return;
-    case 3:
-      out += letter;
-      out += "\u00B3";
-      return;
+      return out;
+    case 2:  // U+00B2 in UTF-8
+      *out++ = '\xC2';
+      *out++ = '\xB2';
+      return out;
+    case 3:  // U+00B3 in UTF-8
+      *out++ = '\xC2';
+      *out++ = '\xB3';
+      return out;
     default:
-      out += letter;
-      out += '^';
-      AppendInteger(out, exponent);
+      *out++ = '^';
+      return WriteInteger(out, exponent);
   }
 }
 
 }  // namespace
 
-void AppendMonomial(std::string& out, int64_t ex, int64_t ey) {
-  AppendPower(out, 'X', ex);
-  if (ex != 0 && ey > 0) out += '.';
-  AppendPower(out, 'Y', ey);
+char* WriteMonomial(char* out, int64_t ex, int64_t ey) {
+  out = WritePower(out, 'X', ex);
+  if (ex != 0 && ey > 0) *out++ = '.';
+  return WritePower(out, 'Y', ey);
 }
 
-void AppendInteger(std::string& out, int64_t n) {
-  char buffer[20];
-  char* end = buffer + sizeof buffer;
-  char* start = end;
+char* WriteInteger(char* out, int64_t n) {
   // Unsigned negation keeps the most negative value defined.
-  uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-  do {
-    *--start = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (n < 0) out += '-';
-  out.append(start, end);
+  const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  if (n < 0) *out++ = '-';
+  const int count = DigitCount(magnitude);
+  WriteDigitsBackwards(out + count, magnitude, count);
+  return out + count;
 }
 
 }  // namespace detail
 
 std::string MonomialText(int64_t ex, int64_t ey) {
-  std::string text;
-  detail::AppendMonomial(text, ex, ey);
-  return text;
+  char text[detail::kMonomialCapacity];
+  return std::string(text, detail::WriteMonomial(text, ex, ey));
 }
 
 std::string IntegerText(int64_t n) {
-  std::string text;
-  detail::AppendInteger(text, n);
-  return text;
+  char text[detail::kIntegerCapacity];
+  return std::string(text, detail::WriteInteger(text, n));
 }
 
 }  // namespace orvantel

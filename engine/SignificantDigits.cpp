@@ -1,0 +1,86 @@
+#include "SignificantDigits.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "DecimalDigits.h"
+#include "ExtendedParts.h"
+
+namespace orvantel::detail {
+namespace {
+
+constexpr uint64_t kLowest = 100000000000000000ULL;           // 10^17
+constexpr uint64_t kBound = 1000000000000000000ULL;           // 10^18
+constexpr uint64_t kFifteenDigitBound = 1000000000000000ULL;  // 10^15
+
+// Powers of ten as products of at most 13 extended factors: 10^27 and below are
+// exact, so each entry is within 13 roundings (relative 13·2^-64) of the truth.
+constexpr int kLargestTabulated = 340;
+constexpr int kExactPowers = 27;
+
+constexpr long double ExactPowerOfTen(int n) {
+  long double power = 1;
+  for (int i = 0; i < n; ++i) power *= 10;
+  return power;
+}
+
+constexpr std::array<long double, kLargestTabulated + 1> PowersOfTen() {
+  std::array<long double, kLargestTabulated + 1> powers{};
+  for (int n = 0; n <= kLargestTabulated; ++n) {
+    long double power = ExactPowerOfTen(n % kExactPowers);
+    for (int i = 0; i < n / kExactPowers; ++i) power *= ExactPowerOfTen(kExactPowers);
+    powers[n] = power;
+  }
+  return powers;
+}
+
+constexpr std::array<long double, kLargestTabulated + 1> kPowersOfTen = PowersOfTen();
+
+// The estimate below is off by at most 13 roundings of 2^-64 relative, under 1
+// at this scale, so it is within 1 of the exact 18 digits after both round to
+// integers; a margin of 4 keeps every decision it makes the exact one.
+constexpr uint64_t kMargin = 4;
+
+SignificantDigits CutToFifteen(uint64_t eighteen, int exponent) {
+  // Half up on the 18-digit string: the 16th digit alone decides.
+  uint64_t kept = eighteen / 1000;
+  if (eighteen % 1000 >= 500) ++kept;
+  if (kept == kFifteenDigitBound) {
+    kept /= 10;
+    ++exponent;
+  }
+  return {kept, exponent};
+}
+
+// The 18 digits from one extended multiplication by a tabulated power of ten.
+// Usable unless they lie so near the half-way point of the 15-digit cut, or the
+// ends of the 18-digit range, that the estimate's error could change the text.
+std::optional<DecimalDigits> EstimatedDigits(long double v) {
+  // floor(leading exponent · log10 2) is floor(log10 v) or one below it.
+  constexpr int64_t kLog10Of2Scaled = 78913;  // log10(2) · 2^18, exact enough here
+  const int64_t binaryExponent = Decompose(v).LeadingExponent();
+  int scale = 17 - static_cast<int>((binaryExponent * kLog10Of2Scaled) >> 18);
+  for (int attempt = 0; attempt < 2; ++attempt, --scale) {
+    if (scale > kLargestTabulated || -scale > kLargestTabulated) return std::nullopt;
+    const long double scaled = scale >= 0 ? v * kPowersOfTen[scale] : v / kPowersOfTen[-scale];
+    if (scaled >= static_cast<long double>(kBound)) continue;
+    // llrint rounds to nearest, ties to even, in one instruction.
+    const auto digits = static_cast<uint64_t>(std::llrint(scaled));
+    if (digits < kLowest + kMargin || digits >= kBound - kMargin) return std::nullopt;
+    const uint64_t tail = digits % 1000;
+    if (tail + kMargin >= 500 && tail <= 500 + kMargin) return std::nullopt;
+    return DecimalDigits{digits, 18 - scale};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+SignificantDigits FifteenDigits(long double v) {
+  const std::optional<DecimalDigits> estimate = EstimatedDigits(v);
+  const DecimalDigits digits = estimate ? *estimate : EighteenDigits(v);
+  return CutToFifteen(digits.digits, digits.exponent);
+}
+
+}  // namespace orvantel::detail
