@@ -1,0 +1,28 @@
+#!/bin/sh
+# Installs what building, running and testing Orvantel needs on Debian 12 or
+# Ubuntu 24.04, through apt-get (with sudo when not root). Extra package names
+# given as arguments are installed too. Does nothing when all are present.
+set -eu
+
+packages="g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools \
+fonts-dejavu-core fonts-liberation2 $*"
+
+missing=""
+for package in $packages; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = installed ] || missing="$missing $package"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=""
+elif command -v sudo >/dev/null 2>&1; then
+  sudo=sudo
+else
+  echo "setup: these packages are missing and neither root nor sudo is available:$missing" >&2
+  exit 1
+fi
+echo "setup: installing$missing"
+$sudo apt-get update
+# shellcheck disable=SC2086 # one word per package
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing

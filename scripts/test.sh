@@ -1,0 +1,8 @@
+#!/bin/sh
+# Installs what is missing, builds Orvantel and runs every test, headless.
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/setup.sh
+cmake --preset release
+cmake --build --preset release
+ctest --preset release
