@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPointer>
 
 #include "CalculateCommand.h"
 #include "DecorationAccessible.h"
@@ -35,6 +35,8 @@ TForm1::TForm1(QWidget* parent)
   InstallDecorationAccessibility();
   ui_->setupUi(this);
   move(530, 367);
+  // Labels take the size of their captions in the fonts this machine has.
+  for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
   for (QLineEdit* field :
        std::initializer_list<QLineEdit*>{ui_->eda, ui_->edxa, ui_->edb, ui_->edxb, ui_->edxp}) {
     // Without an input method every typed character arrives as a key press,
@@ -67,10 +69,9 @@ bool TForm1::FilterFieldEvent(QObject* field, QEvent* event) {
       }
       return key.isNull();
     }
-    // Dropped text and input-method commits would bypass the key filter.
+    // Dropped text and input-method commits would bypass the key filter. A
+    // drag refused on entering is never dropped.
     case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
     case QEvent::InputMethod:
       return true;
     default:
@@ -115,12 +116,13 @@ void TForm1::Guarded(const std::function<void()>& handler) {
 }
 
 void TForm1::ErrorReport(const std::exception& error) {
-  const QPointer<QWidget> focus = focusWidget();
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
                   QString::fromStdString(ErrorBoxText(error.what())), QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);  // a pasted "<b>" is a field's text, not markup
   box.exec();
-  if (focus) focus->setFocus(Qt::OtherFocusReason);
+  // The window gets its activation back, and with it the focus it had: not
+  // every platform hands it back when the box closes.
+  activateWindow();
 }
 
 }  // namespace orvantel

@@ -1,0 +1,137 @@
+#include <QClipboard>
+#include <QLocale>
+
+#include "WindowFixture.h"
+
+namespace orvantel::test {
+namespace {
+
+struct Fields {
+  const char* a = "1";
+  const char* b = "1";
+  const char* xa = "1";
+  const char* xb = "1";
+  const char* p = "1";
+};
+
+class CalculateWith : public WindowTest {
+ protected:
+  void Fill(const Fields& fields) {
+    Field("eda")->setText(QString::fromUtf8(fields.a));
+    Field("edb")->setText(QString::fromUtf8(fields.b));
+    Field("edxa")->setText(QString::fromUtf8(fields.xa));
+    Field("edxb")->setText(QString::fromUtf8(fields.xb));
+    Field("edxp")->setText(QString::fromUtf8(fields.p));
+  }
+  QStringList Texts() {
+    QStringList texts;
+    for (const char* name : {"eda", "edb", "edxa", "edxb", "edxp", "edres"}) {
+      texts << Field(name)->text();
+    }
+    return texts;
+  }
+  // Pastes text over the whole field, as a user would with Shift+Insert.
+  void Paste(const char* name, const QString& text) {
+    QLineEdit* field = Field(name);
+    field->setFocus();
+    field->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    ASSERT_EQ(field->text(), text);
+  }
+  // Presses the focused button with Enter, closing any box that comes up.
+  std::vector<SeenBox> PressCalcular() {
+    Button()->setFocus();
+    BoxCatcher catcher;
+    QTest::keyClick(Button(), Qt::Key_Return);
+    return catcher.Boxes();
+  }
+};
+
+TEST_F(CalculateWith, TheInitialOnesGiveXPlusY) {
+  QTest::mouseClick(Button(), Qt::LeftButton);
+  EXPECT_EQ(Field("edres")->text(), "X + Y");
+}
+
+TEST_F(CalculateWith, TheResultShowsSuperscriptsAndNegativeTerms) {
+  struct Case {
+    Fields fields;
+    const char* result;
+  };
+  const Case cases[] = {
+      {{.a = "2", .b = "3", .p = "2"}, "4X² + 12X.Y + 9Y²"},
+      {{.b = "-1", .p = "3"}, "X³ - 3X².Y + 3X.Y² - 1Y³"},
+      {{.a = "-2"}, " - 2X + Y"},
+  };
+  for (const Case& c : cases) {
+    Fill(c.fields);
+    EXPECT_TRUE(PressCalcular().empty());
+    EXPECT_EQ(Field("edres")->text(), QString::fromUtf8(c.result));
+  }
+}
+
+TEST_F(CalculateWith, EachFailureShowsOneStopBoxAndChangesNothing) {
+  struct Case {
+    Fields fields;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{.a = ""}, "'' is not a valid floating point value."},
+      {{.a = "-"}, "'-' is not a valid floating point value."},
+      {{.b = "1-"}, "'1-' is not a valid floating point value."},
+      {{.a = "½"}, "'½' is not a valid floating point value."},
+      {{.a = "<b>"}, "'<b>' is not a valid floating point value."},
+      {{.xa = ""}, "'' is not a valid integer value."},
+      {{.xb = "-"}, "'-' is not a valid integer value."},
+      {{.p = ""}, "'' is not a valid integer value."},
+      {{.a = "-", .p = ""}, "'-' is not a valid floating point value."},  // a is read first
+      {{.a = "0"}, "Floating point division by zero."},
+      {{.b = "0", .p = "3"}, "Floating point division by zero."},
+      {{.p = "67"}, "Invalid floating point operation."},
+      {{.a = "9999", .p = "78"}, "Floating point overflow."},
+  };
+  PressCalcular();
+  ASSERT_EQ(Field("edres")->text(), "X + Y");
+  for (const Case& c : cases) {
+    Fill(c.fields);
+    const QStringList before = Texts();
+    const std::vector<SeenBox> boxes = PressCalcular();
+    ASSERT_EQ(boxes.size(), 1u) << c.message;
+    const SeenBox& box = boxes.front();
+    EXPECT_EQ(box.text, QString::fromUtf8(c.message));
+    EXPECT_EQ(box.textFormat, Qt::PlainText) << c.message;
+    EXPECT_EQ(box.icon, QMessageBox::Critical) << c.message;
+    EXPECT_EQ(box.buttons, QMessageBox::Ok) << c.message;
+    EXPECT_TRUE(box.modal) << c.message;
+    EXPECT_EQ(box.title, "window_tests") << c.message;  // this program file's name
+    EXPECT_EQ(Texts(), before) << c.message;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    EXPECT_EQ(QApplication::focusWidget(), Button()) << c.message;
+  }
+}
+
+TEST_F(CalculateWith, ANegativePowerPastedEmptiesTheResult) {
+  PressCalcular();
+  ASSERT_EQ(Field("edres")->text(), "X + Y");
+  Paste("edxp", "-1");
+  EXPECT_TRUE(PressCalcular().empty());
+  EXPECT_EQ(Field("edres")->text(), "");
+}
+
+// The separator is the system locale's: "," under pt_BR, "." where the run sets LC_ALL=C.
+TEST_F(CalculateWith, DecimalSeparatorFollowsTheSystemLocale) {
+  const QString separator = QLocale::system().decimalPoint();
+  const QString other = separator == "," ? "." : ",";
+  Paste("eda", "1" + separator + "5");
+  EXPECT_TRUE(PressCalcular().empty());
+  EXPECT_EQ(Field("edres")->text(), "1" + separator + "5X + Y");
+
+  Paste("eda", "1" + other + "5");
+  const std::vector<SeenBox> boxes = PressCalcular();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.front().text, "'1" + other + "5' is not a valid floating point value.");
+  EXPECT_EQ(Field("edres")->text(), "1" + separator + "5X + Y");
+}
+
+}  // namespace
+}  // namespace orvantel::test

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include "UMain.h"
+
+namespace orvantel::test {
+
+// A shown, active window and its controls, found by their names in the form.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  }
+
+  template <typename T = QWidget>
+  T* Control(const char* name) {
+    T* control = form_.findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QLineEdit* Field(const char* name) { return Control<QLineEdit>(name); }
+  QPushButton* Button() { return Control<QPushButton>("btncalc"); }
+
+  TForm1 form_;
+};
+
+// What one message box showed before the catcher closed it.
+struct SeenBox {
+  QString title;
+  QString text;
+  Qt::TextFormat textFormat;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+  bool modal;
+};
+
+// While alive, closes every modal message box with its OK button as soon as it
+// runs its event loop, and records what it showed, so no box blocks a test.
+class BoxCatcher {
+ public:
+  BoxCatcher() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { CloseActiveBox(); });
+    timer_.start(0);
+  }
+  const std::vector<SeenBox>& Boxes() const { return boxes_; }
+
+ private:
+  void CloseActiveBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    boxes_.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(),
+                      box->standardButtons(), box->isModal()});
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      ok->click();
+    } else {
+      box->reject();
+    }
+  }
+
+  QTimer timer_;
+  std::vector<SeenBox> boxes_;
+};
+
+}  // namespace orvantel::test

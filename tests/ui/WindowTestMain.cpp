@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+  // Real widgets, no display needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The program is written for Brazil: unless a run names its own locale, ","
+  // separates the decimals, as QLocale::system() reads it from LC_ALL.
+  if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "pt_BR.UTF-8");
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
