@@ -98,17 +98,29 @@ TEST(SignedPower, NotANumberIsAnInvalidOperation) {
 
 TEST(SignedPower, IntegerPowersBelow2To53AreExact) {
   // Every base a window can deliver, every exponent whose power stays exact.
+  // Whole bases take a multiplication shortcut that is only sound because the
+  // extended exponential gives these same values, so check that route too.
   constexpr int64_t kLimit = int64_t{1} << 53;
   for (int64_t base = 2; base <= 9999; ++base) {
+    const long double log = std::log(static_cast<long double>(base));
     int64_t exact = 1;
     for (int32_t n = 1; exact <= kLimit / base; ++n) {
       exact *= base;
       const auto expected = static_cast<double>(exact);
+      ASSERT_EQ(static_cast<double>(std::exp(n * log)), expected) << base << "^" << n;
       ASSERT_EQ(SignedPower(n, static_cast<double>(base)), expected) << base << "^" << n;
       ASSERT_EQ(SignedPower(n, static_cast<double>(-base)), n % 2 ? -expected : expected)
           << -base << "^" << n;
     }
   }
+}
+
+TEST(SignedPower, NonWholeAndLargePowersGoThroughTheExponential) {
+  EXPECT_EQ(SignedPower(2, 0.5), 0.25);
+  EXPECT_DOUBLE_EQ(SignedPower(3, 1.1), 1.331);
+  // 3^34 is above 2^53: the double nearest the extended exponential.
+  EXPECT_DOUBLE_EQ(SignedPower(34, 3), 16677181699666569.0);
+  EXPECT_DOUBLE_EQ(SignedPower(-1, 1e300), 1e-300);
 }
 
 }  // namespace
