@@ -5,8 +5,6 @@
 #include <functional>
 #include <memory>
 
-class QLineEdit;
-
 namespace Ui {
 class TForm1;
 }
