@@ -10,6 +10,7 @@
 #include "CalculateCommand.h"
 #include "DecorationAccessible.h"
 #include "ErrorText.h"
+#include "Errors.h"
 #include "KeyCharacter.h"
 #include "ui_UMain.h"
 
@@ -116,8 +117,12 @@ void TForm1::Guarded(const std::function<void()>& handler) {
 }
 
 void TForm1::ErrorReport(const std::exception& error) {
-  QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                  QString::fromStdString(ErrorBoxText(error.what())), QMessageBox::Ok, this);
+  // Our own errors carry the field's text whole, NUL bytes included; what()
+  // would end it at the first one.
+  const auto* ours = dynamic_cast<const EError*>(&error);
+  const std::string text = ErrorBoxText(ours != nullptr ? ours->Message() : error.what());
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromStdString(text),
+                  QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);  // a pasted "<b>" is a field's text, not markup
   box.exec();
   // The window gets its activation back, and with it the focus it had: not

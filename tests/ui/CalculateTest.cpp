@@ -110,6 +110,19 @@ TEST_F(CalculateWith, EachFailureShowsOneStopBoxAndChangesNothing) {
   }
 }
 
+TEST_F(CalculateWith, TheBoxQuotesAFieldWithANulWhole) {
+  static constexpr char kField[] =
+      "1\0"
+      "2";
+  static constexpr char kMessage[] =
+      "'1\0"
+      "2' is not a valid floating point value.";
+  Field("eda")->setText(QString::fromUtf8(kField, sizeof kField - 1));
+  const std::vector<SeenBox> boxes = PressCalcular();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.front().text, QString::fromUtf8(kMessage, sizeof kMessage - 1));
+}
+
 TEST_F(CalculateWith, ANegativePowerPastedEmptiesTheResult) {
   PressCalcular();
   ASSERT_EQ(Field("edres")->text(), "X + Y");
