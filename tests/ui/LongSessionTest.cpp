@@ -1,0 +1,173 @@
+#include <malloc.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "WindowFixture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace orvantel::test {
+namespace {
+
+// Bytes handed out by malloc and not yet freed. AddressSanitizer brings its
+// own allocator, which glibc's counters do not see; under valgrind they read
+// zero, and memcheck's leak report stands in for the bound.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
+}
+
+// glibc counts the freed chunks parked in its per-thread cache as in use, up to
+// seven of every small size: far more than the bound. ctest runs the session
+// with that cache off.
+bool HeapReadingIsExact() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#else
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  return tunables != nullptr &&
+         std::string_view(tunables).find("glibc.malloc.tcache_count=0") != std::string_view::npos;
+#endif
+}
+
+enum class Answer { kResult, kBox };
+
+// One press of "Calcular": the field texts a, b, xa, xb, p (within each field's
+// length limit) and the result line's text or the box's.
+struct Command {
+  std::array<const char*, 5> fields;
+  Answer answer;
+  const char* text;
+};
+
+// Results and every kind of failure, interleaved so that each box follows a
+// result and the other way round.
+constexpr Command kCommands[] = {
+    {{"2", "3", "1", "1", "2"}, Answer::kResult, "4X² + 12X.Y + 9Y²"},
+    {{"", "1", "1", "1", "1"}, Answer::kBox, "'' is not a valid floating point value."},
+    {{"1", "-1", "1", "1", "3"}, Answer::kResult, "X³ - 3X².Y + 3X.Y² - 1Y³"},
+    {{"1", "1-", "1", "1", "1"}, Answer::kBox, "'1-' is not a valid floating point value."},
+    {{"1,5", "1", "1", "1", "2"}, Answer::kResult, "2,25X² + 3X.Y + Y²"},
+    {{"1.5", "1", "1", "1", "2"}, Answer::kBox, "'1.5' is not a valid floating point value."},
+    {{"1", "1", "2", "3", "2"}, Answer::kResult, "X^4 + 2X².Y³ + Y^6"},
+    {{"1", "1", "-", "1", "1"}, Answer::kBox, "'-' is not a valid integer value."},
+    {{"-2", "1", "1", "1", "1"}, Answer::kResult, " - 2X + Y"},
+    {{"1", "1", "1", "1", ""}, Answer::kBox, "'' is not a valid integer value."},
+    {{"3", "1", "1", "1", "4"}, Answer::kResult, "81X^4 + 108X³.Y + 54X².Y² + 12X.Y³ + Y^4"},
+    {{"0", "1", "1", "1", "1"}, Answer::kBox, "Floating point division by zero."},
+    {{"1", "1", "1", "-1", "2"}, Answer::kResult, "X² + 2XY^-1 + Y^-2"},
+    {{"1", "0", "1", "1", "3"}, Answer::kBox, "Floating point division by zero."},
+    {{"1", "1", "1", "1", "-1"}, Answer::kResult, ""},
+    {{"9999", "1", "1", "1", "78"}, Answer::kBox, "Floating point overflow."},
+    {{"7", "5", "1", "1", "0"}, Answer::kResult, "1"},
+    {{"1", "1", "1", "1", "67"}, Answer::kBox, "Invalid floating point operation."},
+    {{"1", "1", "1", "1", "5"}, Answer::kResult, "X^5 + 5X^4.Y + 10X³.Y² + 10X².Y³ + 5X.Y^4 + Y^5"},
+    {{"-", "1", "$1", "x", ""}, Answer::kBox, "'-' is not a valid floating point value."},
+    {{"1", "1", "$1", "0x", "1"}, Answer::kBox, "'0x' is not a valid integer value."},
+    {{"1", "1", "1", "1", "1"}, Answer::kResult, "X + Y"},
+};
+
+constexpr int kSessionLength = 10'000;
+// Commands before the first reading: Qt's font, glyph and style caches fill up.
+constexpr int kWarmUp = 1'000;
+// What may remain allocated after the session beyond what the warm-up left:
+// caches settle within a few kilobytes, while anything kept per command adds up
+// to far more.
+constexpr std::size_t kGrowthBound = 16 * 1024;
+
+// The offscreen platform warns once for every box it shows.
+QtMessageHandler previousHandler = nullptr;
+void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (message == "This plugin does not support propagateSizeHints()") return;
+  previousHandler(type, context, message);
+}
+
+class LongSession : public WindowTest {
+ protected:
+  void SetUp() override {
+    previousHandler = qInstallMessageHandler(DropSizeHintWarnings);
+    WindowTest::SetUp();
+  }
+  void TearDown() override { qInstallMessageHandler(previousHandler); }
+
+  QStringList Texts() {
+    QStringList texts;
+    for (const char* name : {"eda", "edb", "edxa", "edxb", "edxp", "edres"}) {
+      texts << Field(name)->text();
+    }
+    return texts;
+  }
+
+  // Fills the fields, clicks "Calcular" and checks the answer; a box is closed
+  // from inside its own event loop, as the window runs it.
+  void Run(const Command& command) {
+    const char* names[] = {"eda", "edb", "edxa", "edxb", "edxp"};
+    for (std::size_t i = 0; i < command.fields.size(); ++i) {
+      QLineEdit* field = Field(names[i]);
+      field->setText(QString::fromUtf8(command.fields[i]));
+      ASSERT_EQ(field->text(), QString::fromUtf8(command.fields[i])) << names[i];
+    }
+    const QStringList before = Texts();
+    std::vector<SeenBox> boxes;
+    {
+      BoxCatcher catcher;
+      QTest::mouseClick(Button(), Qt::LeftButton);
+      boxes = catcher.Boxes();
+    }
+    // Back in the main loop, as after any click: posted events and deferred
+    // deletions are handled before the next command.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QString text = QString::fromUtf8(command.text);
+    if (command.answer == Answer::kResult) {
+      ASSERT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+      ASSERT_EQ(Field("edres")->text(), text);
+    } else {
+      ASSERT_EQ(boxes.size(), 1u) << command.text;
+      ASSERT_EQ(boxes.front().text, text);
+      ASSERT_EQ(Texts(), before) << command.text;
+    }
+  }
+};
+
+TEST_F(LongSession, TenThousandCommandsKeepAnsweringWithoutGrowingTheHeap) {
+  std::size_t start = 0;
+  for (int i = 0; i < kSessionLength; ++i) {
+    if (i == kWarmUp) start = HeapInUse();
+    const Command& command = kCommands[i % std::size(kCommands)];
+    SCOPED_TRACE(testing::Message() << "command " << i);
+    Run(command);
+    if (HasFatalFailure()) return;
+  }
+  const std::size_t end = HeapInUse();
+  std::cout << "heap in use after the warm-up " << start << " bytes, at the end " << end
+            << " bytes\n";
+  if (HeapReadingIsExact()) {
+    EXPECT_LE(end, start + kGrowthBound);
+  } else {
+    std::cout << "not bounded: set GLIBC_TUNABLES=glibc.malloc.tcache_count=0\n";
+  }
+
+  // Still a working window.
+  Run({{"2", "3", "1", "1", "2"}, Answer::kResult, "4X² + 12X.Y + 9Y²"});
+  EXPECT_TRUE(form_.isActiveWindow());
+}
+
+}  // namespace
+}  // namespace orvantel::test
