@@ -1,11 +1,11 @@
 #!/bin/sh
-# Builds the tests in build-valgrind (optimised, with debug information, no
-# sanitizers) and runs each test case under valgrind memcheck. Exits non-zero
-# on any invalid access, use of an uninitialised value, definite leak or failed
-# test.
+# Installs what is missing, builds the tests in build-valgrind (optimised, with
+# debug information, no sanitizers) and runs each test case under valgrind
+# memcheck. Exits non-zero on any invalid access, use of an uninitialised value,
+# definite leak or failed test.
 set -eu
 cd "$(dirname "$0")/../.."
-build=build-valgrind
+build="build-valgrind"
 logs="$build/Testing/Temporary"
 
 # valgrind computes long double at double precision only. These tests expect
@@ -13,6 +13,7 @@ logs="$build/Testing/Temporary"
 # judges them here; the ordinary and sanitizer runs check their values.
 extended='^(SignedPower\.(Values|IntegerPowersBelow2To53AreExact|NonWholeAndLargePowersGoThroughTheExponential)|FormatCoefficient\.(DigitsThresholdsAndRounding|NonFiniteValuesHaveAText)|EighteenDigits\..*|FifteenDigits\..*|ExpandBinomial\.ResultTexts|ParseFloat\.RoundsOnceToExtended|CalculateResult\..*)$'
 
+sh scripts/setup.sh valgrind
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVANTEL_SANITIZE=OFF -DORVANTEL_BUILD_BENCH=OFF
 cmake --build "$build"
