@@ -54,8 +54,8 @@ struct Command {
   const char* text;
 };
 
-// Results and every kind of failure, interleaved so that each box follows a
-// result and the other way round.
+// Results and every kind of failure, in an order where boxes follow results and
+// other boxes alike.
 constexpr Command kCommands[] = {
     {{"2", "3", "1", "1", "2"}, Answer::kResult, "4X² + 12X.Y + 9Y²"},
     {{"", "1", "1", "1", "1"}, Answer::kBox, "'' is not a valid floating point value."},
@@ -79,6 +79,9 @@ constexpr Command kCommands[] = {
     {{"-", "1", "$1", "x", ""}, Answer::kBox, "'-' is not a valid floating point value."},
     {{"1", "1", "$1", "0x", "1"}, Answer::kBox, "'0x' is not a valid integer value."},
     {{"1", "1", "1", "1", "1"}, Answer::kResult, "X + Y"},
+    {{"½", "1", "1", "1", "1"}, Answer::kBox, "'½' is not a valid floating point value."},
+    {{"1", "<b>", "1", "1", "1"}, Answer::kBox, "'<b>' is not a valid floating point value."},
+    {{"1", "1", "0", "0", "2"}, Answer::kResult, "1 + 2 + 1"},
 };
 
 constexpr int kSessionLength = 10'000;
