@@ -11,7 +11,16 @@
 
 #include "WindowFixture.h"
 
+// GCC names AddressSanitizer with a macro, Clang as a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define ORVANTEL_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANTEL_ADDRESS_SANITIZER
+#endif
+#endif
+
+#if defined(ORVANTEL_ADDRESS_SANITIZER)
 // From the sanitizer runtime; GCC ships no header that declares it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -23,7 +32,7 @@ namespace {
 // own allocator, which glibc's counters do not see; under valgrind they read
 // zero, and memcheck's leak report stands in for the bound.
 std::size_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORVANTEL_ADDRESS_SANITIZER)
   return __sanitizer_get_current_allocated_bytes();
 #else
   const struct mallinfo2 info = mallinfo2();
@@ -35,7 +44,7 @@ std::size_t HeapInUse() {
 // seven of every small size: far more than the bound. ctest runs the session
 // with that cache off.
 bool HeapReadingIsExact() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORVANTEL_ADDRESS_SANITIZER)
   return true;
 #else
   const char* tunables = std::getenv("GLIBC_TUNABLES");
