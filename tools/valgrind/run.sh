@@ -9,8 +9,9 @@ build="build-valgrind"
 logs="$build/Testing/Temporary"
 
 # valgrind computes long double at double precision only. These tests expect
-# the 80-bit format's results: they run under memcheck too, but only memcheck
-# judges them here; the ordinary and sanitizer runs check their values.
+# the 80-bit format's results (a new one that does belongs here): they run
+# under memcheck too, but only memcheck judges them here; the ordinary and
+# sanitizer runs check their values.
 extended='^(SignedPower\.(Values|IntegerPowersBelow2To53AreExact|NonWholeAndLargePowersGoThroughTheExponential)|FormatCoefficient\.(DigitsThresholdsAndRounding|NonFiniteValuesHaveAText)|EighteenDigits\..*|FifteenDigits\..*|ExpandBinomial\.ResultTexts|ParseFloat\.RoundsOnceToExtended|CalculateResult\..*)$'
 
 sh scripts/setup.sh valgrind
