@@ -14,8 +14,10 @@ constexpr uint64_t kLowest = 100000000000000000ULL;           // 10^17
 constexpr uint64_t kBound = 1000000000000000000ULL;           // 10^18
 constexpr uint64_t kFifteenDigitBound = 1000000000000000ULL;  // 10^15
 
-// Powers of ten as products of at most 13 extended factors: 10^27 and below are
-// exact, so each entry is within 13 roundings (relative 13·2^-64) of the truth.
+// 10^n for |n| ≤ 340 as products of at most 13 extended factors (10^27 and
+// below are exact), the negative ones as the reciprocal of the positive: every
+// entry is within 13 roundings of 2^-64 relative of the truth, and scaling by
+// it adds one more.
 constexpr int kLargestTabulated = 340;
 constexpr int kExactPowers = 27;
 
@@ -25,20 +27,23 @@ constexpr long double ExactPowerOfTen(int n) {
   return power;
 }
 
-constexpr std::array<long double, kLargestTabulated + 1> PowersOfTen() {
-  std::array<long double, kLargestTabulated + 1> powers{};
+constexpr std::array<long double, 2 * kLargestTabulated + 1> PowersOfTen() {
+  std::array<long double, 2 * kLargestTabulated + 1> powers{};
   for (int n = 0; n <= kLargestTabulated; ++n) {
     long double power = ExactPowerOfTen(n % kExactPowers);
     for (int i = 0; i < n / kExactPowers; ++i) power *= ExactPowerOfTen(kExactPowers);
-    powers[n] = power;
+    powers[kLargestTabulated + n] = power;
+    powers[kLargestTabulated - n] = 1 / power;
   }
   return powers;
 }
 
-constexpr std::array<long double, kLargestTabulated + 1> kPowersOfTen = PowersOfTen();
+// Indexed by kLargestTabulated + n; a multiplication costs far less than the
+// division by 10^-n it replaces.
+constexpr std::array<long double, 2 * kLargestTabulated + 1> kPowersOfTen = PowersOfTen();
 
-// The estimate below is off by at most 13 roundings of 2^-64 relative, under 1
-// at this scale, so it is within 1 of the exact 18 digits after both round to
+// So the estimate below is off by at most 14 roundings, under 0.8 at this
+// scale, and within 1 of the exact 18 digits once both are rounded to
 // integers; a margin of 4 keeps every decision it makes the exact one.
 constexpr uint64_t kMargin = 4;
 
@@ -63,7 +68,7 @@ std::optional<DecimalDigits> EstimatedDigits(long double v) {
   int scale = 17 - static_cast<int>((binaryExponent * kLog10Of2Scaled) >> 18);
   for (int attempt = 0; attempt < 2; ++attempt, --scale) {
     if (scale > kLargestTabulated || -scale > kLargestTabulated) return std::nullopt;
-    const long double scaled = scale >= 0 ? v * kPowersOfTen[scale] : v / kPowersOfTen[-scale];
+    const long double scaled = v * kPowersOfTen[kLargestTabulated + scale];
     if (scaled >= static_cast<long double>(kBound)) continue;
     // llrint rounds to nearest, ties to even, in one instruction.
     const auto digits = static_cast<uint64_t>(std::llrint(scaled));
