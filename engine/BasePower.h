@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace orvantel::detail {
@@ -9,15 +10,21 @@ namespace orvantel::detail {
 // exponential each and gives exactly the bits of separate SignedPower calls.
 class BasePower {
  public:
-  explicit BasePower(double base) noexcept;
+  // Powers up to highest are the ones that will be asked for.
+  BasePower(double base, int32_t highest) noexcept;
 
   // base^n rounded to double. Throws EZeroDivide for a zero base, EOverflow
   // beyond the double range, EInvalidOp when the base is not a number.
   double Raise(int32_t n) const;
 
  private:
+  // Whole bases: |base|^0, |base|^1, … while exact below 2^53, where the
+  // exponential would give these very values at a far higher cost.
+  static constexpr int kMostExactPowers = 53;  // 2^0 … 2^52
+  std::array<double, kMostExactPowers> exactPowers_;
+  int32_t exactCount_ = 0;
+  bool unit_;  // |base| = 1: every power is exact
   long double log_;
-  uint64_t wholeMagnitude_;
   bool zero_;
   bool negative_;
 };

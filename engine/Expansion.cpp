@@ -30,8 +30,8 @@ std::string ExpandBinomial(const ExpansionInput& input, std::string_view decimal
                        detail::kMonomialCapacity,
                    '\0');
 
-  const detail::BasePower a(input.a);
-  const detail::BasePower b(input.b);
+  const detail::BasePower a(input.a, input.p);
+  const detail::BasePower b(input.b, input.p);
   detail::BinomialRow coefficients(input.p);
   // Each term's steps run in this order: it decides which error a bad input
   // reports first.

@@ -28,6 +28,6 @@ int64_t BinomialCoefficient(int32_t n, int32_t k) {
   return row.Value();
 }
 
-double SignedPower(int32_t n, double x) { return detail::BasePower(x).Raise(n); }
+double SignedPower(int32_t n, double x) { return detail::BasePower(x, n).Raise(n); }
 
 }  // namespace orvantel
