@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "BigUnsigned.h"
+#include "DigitPairs.h"
 #include "ExtendedParts.h"
 
 namespace orvantel::detail {
 namespace {
-
-constexpr uint64_t kLowest = 100000000000000000ULL;  // 10^17
-constexpr uint64_t kBound = 1000000000000000000ULL;  // 10^18
 
 // Bits kept beyond the 64 of the significand when dividing, so that rounding
 // sees the exact half-way point and the remainder flags everything below.
@@ -35,14 +33,14 @@ Extended RoundToExtended(const BigUnsigned& value, int shift, bool inexact) {
   return {significand, shift + dropped};
 }
 
-// The nearest integer to an extended value, ties to even; kBound when it is not
-// below kBound.
+// The nearest integer to an extended value, ties to even; kEighteenDigitBound
+// for anything not below it.
 uint64_t RoundToInteger(Extended value) {
   if (value.exponent >= 0) {
-    if (value.exponent >= 64) return kBound;
+    if (value.exponent >= 64) return kEighteenDigitBound;
     const unsigned __int128 whole = static_cast<unsigned __int128>(value.significand)
                                     << value.exponent;
-    return whole >= kBound ? kBound : static_cast<uint64_t>(whole);
+    return whole >= kEighteenDigitBound ? kEighteenDigitBound : static_cast<uint64_t>(whole);
   }
   const int shift = -value.exponent;
   if (shift > 64) return 0;
@@ -74,12 +72,11 @@ uint64_t ScaledInteger(Extended v, int scale) {
 // to 18 places is exact, so this gives what the general path would. llrint
 // rounds with a single instruction, unlike floor or a truncating cast.
 bool WholeDigits(long double v, DecimalDigits& result) {
-  if (v < 1.0L || v >= static_cast<long double>(kBound)) return false;
+  if (v < 1.0L || v >= static_cast<long double>(kEighteenDigitBound)) return false;
   const auto whole = static_cast<uint64_t>(std::llrint(v));
   if (static_cast<long double>(whole) != v) return false;
   uint64_t digits = whole;
-  int count = 0;
-  for (uint64_t rest = whole; rest != 0; rest /= 10) ++count;
+  const int count = DigitCount(whole);
   for (int i = count; i < 18; ++i) digits *= 10;
   result = {digits, count};
   return true;
@@ -91,19 +88,13 @@ DecimalDigits EighteenDigits(long double v) {
   DecimalDigits whole{};
   if (WholeDigits(v, whole)) return whole;
   const Extended parts = Decompose(v);
-  // floor(log10 v) from the binary exponent and the leading bits; off by one
-  // at most next to a power of ten, which the loop below corrects.
-  const int binaryExponent = parts.LeadingExponent();
-  const double leading =
-      std::ldexp(static_cast<double>(parts.significand), -(std::bit_width(parts.significand) - 1));
-  const int decimalExponent =
-      static_cast<int>(std::floor(binaryExponent * 0.30102999566398120 + std::log10(leading)));
-  int scale = 17 - decimalExponent;
+  // The loop corrects a missed estimate one power of ten at a time.
+  int scale = 17 - parts.DecimalExponentEstimate();
   for (;;) {
     const uint64_t digits = ScaledInteger(parts, scale);
-    if (digits >= kBound) {
+    if (digits >= kEighteenDigitBound) {
       --scale;
-    } else if (digits < kLowest) {
+    } else if (digits < kEighteenDigitLowest) {
       ++scale;
     } else {
       return {digits, 18 - scale};

@@ -4,6 +4,10 @@
 
 namespace orvantel::detail {
 
+// The range of the 18 digits: 10^17 up to below 10^18.
+inline constexpr uint64_t kEighteenDigitLowest = 100000000000000000ULL;
+inline constexpr uint64_t kEighteenDigitBound = 1000000000000000000ULL;
+
 // A positive value as 0.d1…d18 × 10^exponent.
 struct DecimalDigits {
   uint64_t digits;  // the 18 digits: 10^17 ≤ digits < 10^18

@@ -17,6 +17,15 @@ struct Extended {
 
   // The exponent of the leading bit: v lies in [2^e, 2^(e+1)).
   int LeadingExponent() const noexcept { return exponent + std::bit_width(significand) - 1; }
+
+  // floor(log10 v) estimated from the leading exponent alone, as
+  // floor(e · log10 2) with log10 2 ≈ 78913 / 2^18: it may miss by one (by two
+  // at the far ends of the extended range), so callers check the digits it
+  // gives and correct or step aside.
+  int DecimalExponentEstimate() const noexcept {
+    constexpr int64_t kLog10Of2Scaled = 78913;
+    return static_cast<int>((int64_t{LeadingExponent()} * kLog10Of2Scaled) >> 18);
+  }
 };
 
 // Reads the fields of a positive finite value directly: frexp and ldexp cost

@@ -10,8 +10,6 @@
 namespace orvantel::detail {
 namespace {
 
-constexpr uint64_t kLowest = 100000000000000000ULL;           // 10^17
-constexpr uint64_t kBound = 1000000000000000000ULL;           // 10^18
 constexpr uint64_t kFifteenDigitBound = 1000000000000000ULL;  // 10^15
 
 // 10^n for |n| ≤ 340 as products of at most 13 extended factors (10^27 and
@@ -62,17 +60,17 @@ SignificantDigits CutToFifteen(uint64_t eighteen, int exponent) {
 // Usable unless they lie so near the half-way point of the 15-digit cut, or the
 // ends of the 18-digit range, that the estimate's error could change the text.
 std::optional<DecimalDigits> EstimatedDigits(long double v) {
-  // floor(leading exponent · log10 2) is floor(log10 v) or one below it.
-  constexpr int64_t kLog10Of2Scaled = 78913;  // log10(2) · 2^18, exact enough here
-  const int64_t binaryExponent = Decompose(v).LeadingExponent();
-  int scale = 17 - static_cast<int>((binaryExponent * kLog10Of2Scaled) >> 18);
+  // An estimate one too low is met by the second attempt; any other miss leaves
+  // the digits out of range and the exact path takes over.
+  int scale = 17 - Decompose(v).DecimalExponentEstimate();
   for (int attempt = 0; attempt < 2; ++attempt, --scale) {
     if (scale > kLargestTabulated || -scale > kLargestTabulated) return std::nullopt;
     const long double scaled = v * kPowersOfTen[kLargestTabulated + scale];
-    if (scaled >= static_cast<long double>(kBound)) continue;
+    if (scaled >= static_cast<long double>(kEighteenDigitBound)) continue;
     // llrint rounds to nearest, ties to even, in one instruction.
     const auto digits = static_cast<uint64_t>(std::llrint(scaled));
-    if (digits < kLowest + kMargin || digits >= kBound - kMargin) return std::nullopt;
+    if (digits < kEighteenDigitLowest + kMargin || digits >= kEighteenDigitBound - kMargin)
+      return std::nullopt;
     const uint64_t tail = digits % 1000;
     if (tail + kMargin >= 500 && tail <= 500 + kMargin) return std::nullopt;
     return DecimalDigits{digits, 18 - scale};
