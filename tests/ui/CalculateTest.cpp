@@ -23,13 +23,6 @@ class CalculateWith : public WindowTest {
     Field("edxb")->setText(QString::fromUtf8(fields.xb));
     Field("edxp")->setText(QString::fromUtf8(fields.p));
   }
-  QStringList Texts() {
-    QStringList texts;
-    for (const char* name : {"eda", "edb", "edxa", "edxb", "edxp", "edres"}) {
-      texts << Field(name)->text();
-    }
-    return texts;
-  }
   // Pastes text over the whole field, as a user would with Shift+Insert.
   void Paste(const char* name, const QString& text) {
     QLineEdit* field = Field(name);

@@ -117,14 +117,6 @@ class LongSession : public WindowTest {
   }
   void TearDown() override { qInstallMessageHandler(previousHandler); }
 
-  QStringList Texts() {
-    QStringList texts;
-    for (const char* name : {"eda", "edb", "edxa", "edxb", "edxp", "edres"}) {
-      texts << Field(name)->text();
-    }
-    return texts;
-  }
-
   // Fills the fields, clicks "Calcular" and checks the answer; a box is closed
   // from inside its own event loop, as the window runs it.
   void Run(const Command& command) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <vector>
@@ -30,6 +31,14 @@ class WindowTest : public ::testing::Test {
   }
   QLineEdit* Field(const char* name) { return Control<QLineEdit>(name); }
   QPushButton* Button() { return Control<QPushButton>("btncalc"); }
+  // The five entry fields' texts and the result's, to show that nothing changed.
+  QStringList Texts() {
+    QStringList texts;
+    for (const char* name : {"eda", "edb", "edxa", "edxb", "edxp", "edres"}) {
+      texts << Field(name)->text();
+    }
+    return texts;
+  }
 
   TForm1 form_;
 };
