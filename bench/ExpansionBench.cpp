@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "Expansion.h"
+#include "engine/Expansion.h"
 
 namespace {
 

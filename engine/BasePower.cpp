@@ -1,9 +1,9 @@
-#include "BasePower.h"
+#include "engine/BasePower.h"
 
 #include <cmath>
 
-#include "DoubleRounding.h"
-#include "Errors.h"
+#include "engine/DoubleRounding.h"
+#include "engine/Errors.h"
 
 namespace orvantel::detail {
 

@@ -1,4 +1,4 @@
-#include "BigUnsigned.h"
+#include "engine/BigUnsigned.h"
 
 #include <bit>
 #include <utility>

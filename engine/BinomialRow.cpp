@@ -1,8 +1,8 @@
-#include "BinomialRow.h"
+#include "engine/BinomialRow.h"
 
 #include <limits>
 
-#include "Errors.h"
+#include "engine/Errors.h"
 
 namespace orvantel::detail {
 

@@ -2,10 +2,10 @@
 #include <cstring>
 #include <string>
 
-#include "DigitPairs.h"
-#include "Expansion.h"
-#include "SignificantDigits.h"
-#include "TermText.h"
+#include "engine/DigitPairs.h"
+#include "engine/Expansion.h"
+#include "engine/SignificantDigits.h"
+#include "engine/TermText.h"
 
 namespace orvantel {
 namespace detail {

@@ -1,11 +1,11 @@
-#include "DecimalDigits.h"
+#include "engine/DecimalDigits.h"
 
 #include <bit>
 #include <cmath>
 
-#include "BigUnsigned.h"
-#include "DigitPairs.h"
-#include "ExtendedParts.h"
+#include "engine/BigUnsigned.h"
+#include "engine/DigitPairs.h"
+#include "engine/ExtendedParts.h"
 
 namespace orvantel::detail {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Errors.h"
+#include "engine/Errors.h"
 
 namespace orvantel::detail {
 

@@ -1,12 +1,12 @@
-#include "Expansion.h"
+#include "engine/Expansion.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BasePower.h"
-#include "BinomialRow.h"
-#include "DoubleRounding.h"
-#include "TermText.h"
+#include "engine/BasePower.h"
+#include "engine/BinomialRow.h"
+#include "engine/DoubleRounding.h"
+#include "engine/TermText.h"
 
 namespace orvantel {
 

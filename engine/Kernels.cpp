@@ -1,11 +1,11 @@
-#include "Kernels.h"
+#include "engine/Kernels.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "BasePower.h"
-#include "BinomialRow.h"
-#include "Errors.h"
+#include "engine/BasePower.h"
+#include "engine/BinomialRow.h"
+#include "engine/Errors.h"
 
 namespace orvantel {
 

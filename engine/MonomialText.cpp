@@ -1,8 +1,8 @@
 #include <string>
 
-#include "DigitPairs.h"
-#include "Expansion.h"
-#include "TermText.h"
+#include "engine/DigitPairs.h"
+#include "engine/Expansion.h"
+#include "engine/TermText.h"
 
 namespace orvantel {
 namespace detail {

@@ -1,11 +1,11 @@
-#include "SignificantDigits.h"
+#include "engine/SignificantDigits.h"
 
 #include <array>
 #include <cmath>
 #include <optional>
 
-#include "DecimalDigits.h"
-#include "ExtendedParts.h"
+#include "engine/DecimalDigits.h"
+#include "engine/ExtendedParts.h"
 
 namespace orvantel::detail {
 namespace {

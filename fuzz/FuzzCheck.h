@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Errors.h"
+#include "engine/Errors.h"
 
 namespace orvantel::fuzz {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "CalculateCommand.h"
-#include "Conversions.h"
-#include "Errors.h"
-#include "Expansion.h"
-#include "FuzzCheck.h"
+#include "command/CalculateCommand.h"
+#include "command/FieldParsing.h"
+#include "engine/Errors.h"
+#include "engine/Expansion.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

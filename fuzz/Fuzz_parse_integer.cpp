@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Conversions.h"
-#include "FuzzCheck.h"
+#include "command/FieldParsing.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

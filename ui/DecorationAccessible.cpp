@@ -1,4 +1,4 @@
-#include "DecorationAccessible.h"
+#include "ui/DecorationAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "EditAlign.h"
+#include "ui/EditAlign.h"
 
 #include <QFocusEvent>
 

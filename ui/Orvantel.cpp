@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "AppIdentity.h"
-#include "UMain.h"
+#include "ui/ProgramIdentity.h"
+#include "ui/UMain.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

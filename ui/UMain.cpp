@@ -1,4 +1,4 @@
-#include "UMain.h"
+#include "ui/UMain.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -7,11 +7,11 @@
 #include <QLocale>
 #include <QMessageBox>
 
-#include "CalculateCommand.h"
-#include "DecorationAccessible.h"
-#include "ErrorText.h"
-#include "Errors.h"
-#include "KeyCharacter.h"
+#include "command/CalculateCommand.h"
+#include "command/ErrorText.h"
+#include "engine/Errors.h"
+#include "ui/DecorationAccessible.h"
+#include "ui/KeyCharacter.h"
 #include "ui_UMain.h"
 
 namespace orvantel {
@@ -46,7 +46,7 @@ TForm1::TForm1(QWidget* parent)
     field->installEventFilter(this);
   }
   connect(ui_->btncalc, &QPushButton::clicked, this,
-          [this] { Guarded([this] { btncalcClick(); }); });
+          [this] { RunReportingErrors([this] { btncalcClick(); }); });
   ui_->eda->setFocus();
 }
 
@@ -54,7 +54,7 @@ TForm1::~TForm1() = default;
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   bool discard = false;
-  Guarded([&] { discard = FilterFieldEvent(watched, event); });
+  RunReportingErrors([&] { discard = FilterFieldEvent(watched, event); });
   return discard;
 }
 
@@ -108,7 +108,7 @@ void TForm1::btncalcClick() {
   ui_->edres->setText(QString::fromStdString(result));
 }
 
-void TForm1::Guarded(const std::function<void()>& handler) {
+void TForm1::RunReportingErrors(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {  // EError, and bad_alloc as a last resort

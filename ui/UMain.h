@@ -13,7 +13,7 @@ namespace orvantel {
 
 // The program's window: the formula (a·X^xa + b·Y^xb)^p drawn with five entry
 // fields, the "Calcular" button and the result line, laid out by the form
-// resources/UMain.ui.
+// UMain.ui beside it.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -33,9 +33,9 @@ class TForm1 : public QWidget {
 
   void btncalcClick();
 
-  // Every handler runs through Guarded, which hands whatever it throws to
+  // Every handler runs through RunReportingErrors, which hands whatever it throws to
   // ErrorReport: no exception may unwind through Qt's event dispatch.
-  void Guarded(const std::function<void()>& handler);
+  void RunReportingErrors(const std::function<void()>& handler);
   void ErrorReport(const std::exception& error);
 
   std::unique_ptr<Ui::TForm1> ui_;

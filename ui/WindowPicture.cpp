@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "UMain.h"
+#include "ui/UMain.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Expansion.h"
+#include "engine/Expansion.h"
 
 namespace orvantel {
 namespace {

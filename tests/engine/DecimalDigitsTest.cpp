@@ -1,4 +1,4 @@
-#include "DecimalDigits.h"
+#include "engine/DecimalDigits.h"
 
 #include <gtest/gtest.h>
 

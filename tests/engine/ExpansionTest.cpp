@@ -1,4 +1,4 @@
-#include "Expansion.h"
+#include "engine/Expansion.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "Errors.h"
+#include "engine/Errors.h"
 
 namespace orvantel {
 namespace {

@@ -1,4 +1,4 @@
-#include "Kernels.h"
+#include "engine/Kernels.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "Errors.h"
+#include "engine/Errors.h"
 
 namespace orvantel {
 namespace {

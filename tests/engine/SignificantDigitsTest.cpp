@@ -1,11 +1,11 @@
-#include "SignificantDigits.h"
+#include "engine/SignificantDigits.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
 
-#include "DecimalDigits.h"
+#include "engine/DecimalDigits.h"
 
 namespace orvantel::detail {
 namespace {

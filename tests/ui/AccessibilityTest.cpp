@@ -1,6 +1,6 @@
 #include <QAccessible>
 
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
 namespace orvantel::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <QClipboard>
 #include <QLocale>
 
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
 namespace orvantel::test {
 namespace {

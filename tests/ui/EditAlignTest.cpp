@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "EditAlign.h"
+#include "ui/EditAlign.h"
 
 namespace orvantel {
 namespace {

@@ -3,8 +3,8 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 
-#include "EditAlign.h"
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/EditAlign.h"
 
 namespace orvantel::test {
 namespace {

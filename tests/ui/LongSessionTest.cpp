@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
 // GCC names AddressSanitizer with a macro, Clang as a feature.
 #if defined(__SANITIZE_ADDRESS__)

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QStringList>
 
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
 namespace orvantel::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "UMain.h"
+#include "ui/UMain.h"
 
 namespace orvantel::test {
 

@@ -1,4 +1,4 @@
-#include "Conversions.h"
+#include "command/FieldParsing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Errors.h"
+#include "engine/Errors.h"
 
 namespace orvantel {
 namespace {

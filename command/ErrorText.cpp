@@ -1,4 +1,4 @@
-#include "ErrorText.h"
+#include "command/ErrorText.h"
 
 namespace orvantel {
 

@@ -1,4 +1,4 @@
-#include "AppIdentity.h"
+#include "ui/ProgramIdentity.h"
 
 #include <QGuiApplication>
 #include <QIcon>

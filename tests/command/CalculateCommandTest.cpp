@@ -1,4 +1,4 @@
-#include "CalculateCommand.h"
+#include "command/CalculateCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "ErrorText.h"
-#include "Errors.h"
+#include "command/ErrorText.h"
+#include "engine/Errors.h"
 
 namespace orvantel {
 namespace {

@@ -1,10 +1,10 @@
-#include "CalculateCommand.h"
+#include "command/CalculateCommand.h"
 
 #include <cstdint>
 
-#include "Conversions.h"
-#include "DoubleRounding.h"
-#include "Expansion.h"
+#include "command/FieldParsing.h"
+#include "engine/DoubleRounding.h"
+#include "engine/Expansion.h"
 
 namespace orvantel {
 

@@ -1,12 +1,12 @@
-#include "Conversions.h"
+#include "command/FieldParsing.h"
 
 #include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "Errors.h"
-#include "TextCursor.h"
+#include "command/TextCursor.h"
+#include "engine/Errors.h"
 
 namespace orvantel {
 

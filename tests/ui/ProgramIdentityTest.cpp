@@ -4,8 +4,8 @@
 #include <QImage>
 #include <memory>
 
-#include "AppIdentity.h"
-#include "UMain.h"
+#include "ui/ProgramIdentity.h"
+#include "ui/UMain.h"
 
 namespace {
 
