@@ -9,6 +9,7 @@
 
 #include "command/CalculateCommand.h"
 #include "command/ErrorText.h"
+#include "command/FieldRules.h"
 #include "engine/Errors.h"
 #include "ui/DecorationAccessible.h"
 #include "ui/KeyCharacter.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-bool IsDigit(QChar key) { return key >= u'0' && key <= u'9'; }
 
 // The program file's name without its extension.
 QString ApplicationTitle() {
@@ -80,20 +79,21 @@ bool TForm1::FilterFieldEvent(QObject* field, QEvent* event) {
   }
 }
 
-void TForm1::edaKeyPress(QObject*, QChar& key) {
-  EnterToNextControl(key);
-  if (key != u'\b' && key != u'-' && !IsDigit(key)) key = QChar();
-}
+void TForm1::edaKeyPress(QObject*, QChar& key) { FilterKey(FieldKind::Coefficient, key); }
 
-void TForm1::edxaKeyPress(QObject*, QChar& key) {
-  EnterToNextControl(key);
-  if (key != u'\b' && !IsDigit(key)) key = QChar();
-}
+void TForm1::edxaKeyPress(QObject*, QChar& key) { FilterKey(FieldKind::Exponent, key); }
 
-void TForm1::EnterToNextControl(QChar& key) {
-  if (key != u'\r') return;
+void TForm1::FilterKey(FieldKind kind, QChar& key) {
+  switch (JudgeKey(kind, key.unicode())) {
+    case KeyVerdict::Accept:
+      return;
+    case KeyVerdict::NextField:
+      focusNextChild();
+      break;
+    case KeyVerdict::Discard:
+      break;
+  }
   key = QChar();
-  focusNextChild();
 }
 
 void TForm1::btncalcClick() {

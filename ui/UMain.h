@@ -11,6 +11,8 @@ class TForm1;
 
 namespace orvantel {
 
+enum class FieldKind;
+
 // The program's window: the formula (a·X^xa + b·Y^xb)^p drawn with five entry
 // fields, the "Calcular" button and the result line, laid out by the form
 // UMain.ui beside it.
@@ -28,7 +30,7 @@ class TForm1 : public QWidget {
   // Key filters: replace key with a null character to discard the key press.
   void edaKeyPress(QObject* sender, QChar& key);
   void edxaKeyPress(QObject* sender, QChar& key);
-  void EnterToNextControl(QChar& key);
+  void FilterKey(FieldKind kind, QChar& key);
   bool FilterFieldEvent(QObject* field, QEvent* event);
 
   void btncalcClick();

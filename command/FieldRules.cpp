@@ -1,0 +1,16 @@
+#include "command/FieldRules.h"
+
+namespace orvantel {
+
+KeyVerdict JudgeKey(FieldKind kind, char32_t key) noexcept {
+  if (key == U'\r') return KeyVerdict::NextField;
+  if (key == U'\b' || (key >= U'0' && key <= U'9')) return KeyVerdict::Accept;
+  if (key == U'-' && kind == FieldKind::Coefficient) return KeyVerdict::Accept;
+  return KeyVerdict::Discard;
+}
+
+std::size_t FieldMaxLength(FieldKind kind) noexcept {
+  return kind == FieldKind::Coefficient ? 4 : 2;
+}
+
+}  // namespace orvantel
