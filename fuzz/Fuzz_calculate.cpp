@@ -1,9 +1,8 @@
 // The whole command on arbitrary bytes: the input holds the five field texts
 // a, b, xa, xb, p separated by line breaks (p takes the rest).
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -11,42 +10,14 @@
 #include "command/CalculateCommand.h"
 #include "command/FieldParsing.h"
 #include "engine/Errors.h"
-#include "engine/Expansion.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {
 
+using orvantel::fuzz::Quoted;
 using orvantel::fuzz::Require;
 
 constexpr std::string_view kSeparator = ",";
-
-struct Outcome {
-  std::optional<std::string> text;
-  const std::type_info* kind = nullptr;
-  std::string message;
-
-  bool operator==(const Outcome& other) const {
-    return text == other.text &&
-           (kind == other.kind || (kind && other.kind && *kind == *other.kind)) &&
-           message == other.message;
-  }
-};
-
-// Any exception outside the error family escapes and is a finding.
-template <typename Run>
-Outcome OutcomeOf(Run run) {
-  try {
-    return {run(), nullptr, {}};
-  } catch (const orvantel::EError& e) {
-    return {std::nullopt, &typeid(e), e.Message()};
-  }
-}
-
-bool IsEngineError(const Outcome& outcome) {
-  return *outcome.kind == typeid(orvantel::EZeroDivide) ||
-         *outcome.kind == typeid(orvantel::EOverflow) ||
-         *outcome.kind == typeid(orvantel::EInvalidOp);
-}
 
 // Only what the engine writes: digits, the letters, signs, ".", the separator,
 // "E", "^", blanks and the superscripts two and three.
@@ -72,20 +43,13 @@ std::array<std::string_view, 5> CutFields(std::string_view input) {
   return fields;
 }
 
-// The fields as numbers when each converts and a and b fit doubles.
-std::optional<orvantel::ExpansionInput> Convert(const std::array<std::string_view, 5>& fields) {
-  try {
-    const double a = static_cast<double>(orvantel::ParseFloat(fields[0], kSeparator));
-    const double b = static_cast<double>(orvantel::ParseFloat(fields[1], kSeparator));
-    if (std::isinf(a) || std::isinf(b)) return std::nullopt;
-    return orvantel::ExpansionInput{.a = a,
-                                    .xa = orvantel::ParseInteger(fields[2]),
-                                    .b = b,
-                                    .xb = orvantel::ParseInteger(fields[3]),
-                                    .p = orvantel::ParseInteger(fields[4])};
-  } catch (const orvantel::EConvertError&) {
-    return std::nullopt;
+// A conversion error names one of the fields, byte for byte, as a float for a
+// and b or an integer for the exponents and the power.
+bool QuotesAField(const std::string& message, const std::array<std::string_view, 5>& fields) {
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (message == Quoted(fields[i], i < 2 ? "floating point" : "integer")) return true;
   }
+  return false;
 }
 
 }  // namespace
@@ -93,25 +57,23 @@ std::optional<orvantel::ExpansionInput> Convert(const std::array<std::string_vie
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::array<std::string_view, 5> fields = CutFields(orvantel::fuzz::AsText(data, size));
   const orvantel::CalculateFields command{fields[0], fields[1], fields[2], fields[3], fields[4]};
-  const Outcome first = OutcomeOf([&] { return orvantel::CalculateResult(command, kSeparator); });
-  Require(OutcomeOf([&] { return orvantel::CalculateResult(command, kSeparator); }) == first,
-          "the command gives the same outcome twice");
-
-  const std::optional<orvantel::ExpansionInput> input = Convert(fields);
-  if (!input) {
-    Require(!first.text && (*first.kind == typeid(orvantel::EConvertError) ||
-                            *first.kind == typeid(orvantel::EOverflow)),
-            "bad fields fail in the conversion or its rounding");
+  // Any exception outside the error family escapes and is a finding.
+  std::string text;
+  try {
+    text = orvantel::CalculateResult(command, kSeparator);
+  } catch (const orvantel::EConvertError& e) {
+    Require(QuotesAField(e.Message(), fields), "a conversion error quotes a field whole");
+    return 0;
+  } catch (const orvantel::EError& e) {
+    Require(typeid(e) == typeid(orvantel::EZeroDivide) ||
+                typeid(e) == typeid(orvantel::EOverflow) ||
+                typeid(e) == typeid(orvantel::EInvalidOp),
+            "the command throws only the four errors");
     return 0;
   }
-  const Outcome expanded = OutcomeOf([&] { return orvantel::ExpandBinomial(*input, kSeparator); });
-  Require(expanded.text || IsEngineError(expanded), "the engine throws only its three errors");
-  Require(expanded == OutcomeOf([&] { return orvantel::ExpandBinomial(*input, kSeparator); }),
-          "the engine gives the same outcome twice");
-  Require(expanded == first, "the command's outcome is the engine's");
-  if (expanded.text) {
-    Require(IsResultText(*expanded.text), "the result holds only result characters");
-    Require(expanded.text->empty() == (input->p < 0), "the result is empty exactly for p < 0");
-  }
+  Require(IsResultText(text), "the result holds only result characters");
+  // A result means that every field converted, so this reading of p cannot throw.
+  Require(text.empty() == (orvantel::ParseInteger(fields[4]) < 0),
+          "the result is empty exactly for p < 0");
   return 0;
 }

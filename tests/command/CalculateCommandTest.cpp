@@ -8,6 +8,7 @@
 
 #include "command/ErrorText.h"
 #include "engine/Errors.h"
+#include "tests/shared/FailureCases.h"
 
 namespace orvantel {
 namespace {
@@ -39,55 +40,23 @@ TEST(CalculateResult, ResultTexts) {
   }
 }
 
-TEST(CalculateResult, ErrorBoxTexts) {
-  struct Case {
-    CalculateFields fields;
-    const std::type_info& kind;
-    std::string_view box;
-  };
-  const Case cases[] = {
-      {{"1", "1", "1", "1", ""}, typeid(EConvertError), "'' is not a valid integer value."},
-      {{"-", "1", "1", "1", "1"},
-       typeid(EConvertError),
-       "'-' is not a valid floating point value."},
-      {{"1-", "1", "1", "1", "1"},
-       typeid(EConvertError),
-       "'1-' is not a valid floating point value."},
-      {{"1.5", "1", "1", "1", "1"},
-       typeid(EConvertError),
-       "'1.5' is not a valid floating point value."},
-      {{"1", "1", "5 ", "1", "1"}, typeid(EConvertError), "'5 ' is not a valid integer value."},
-      {{"0", "1", "1", "1", "1"}, typeid(EZeroDivide), "Floating point division by zero."},
-      {{"1", "-0", "1", "1", "0"}, typeid(EZeroDivide), "Floating point division by zero."},
-      {{"1", "1", "1", "1", "67"}, typeid(EInvalidOp), "Invalid floating point operation."},
-      {{"9999", "1", "1", "1", "78"}, typeid(EOverflow), "Floating point overflow."},
-      // Valid in extended, beyond double: the rounding fails before the expansion.
-      {{"1E400", "1", "1", "1", "-1"}, typeid(EOverflow), "Floating point overflow."},
-      {{"1", "-2E308", "1", "1", "-1"}, typeid(EOverflow), "Floating point overflow."},
-      {{"1,7976931348623159E308", "1", "1", "1", "-1"},
-       typeid(EOverflow),
-       "Floating point overflow."},
-      // Several bad fields: the first in the order a, b, xa, xb, p is named, and
-      // every conversion comes before the expansion.
-      {{"-", "1", "1", "1", ""}, typeid(EConvertError), "'-' is not a valid floating point value."},
-      {{"1", "+", "", "1", ""}, typeid(EConvertError), "'+' is not a valid floating point value."},
-      {{"1", "1", "a", "b", "c"}, typeid(EConvertError), "'a' is not a valid integer value."},
-      {{"1", "1", "1", "b", "c"}, typeid(EConvertError), "'b' is not a valid integer value."},
-      {{"0", "1", "1", "1", "c"}, typeid(EConvertError), "'c' is not a valid integer value."},
-      {{"1E400", "-", "1", "1", "1"}, typeid(EOverflow), "Floating point overflow."},
-      {{"1", "1E400", "", "1", "1"}, typeid(EOverflow), "Floating point overflow."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.box);
-    try {
-      const std::string text = CalculateResult(c.fields, ",");
-      ADD_FAILURE() << "returned '" << text << "'";
-    } catch (const EError& e) {
-      EXPECT_EQ(typeid(e), c.kind);
-      EXPECT_EQ(ErrorBoxText(e.Message()), c.box);
-    }
+class CalculateResultFails : public ::testing::TestWithParam<test::FailureCase> {};
+
+TEST_P(CalculateResultFails, WithTheErrorAndBoxTextOfTheFirstFailingStep) {
+  const test::FailureCase& c = GetParam();
+  const CalculateFields fields{c.fields.a, c.fields.b, c.fields.xa, c.fields.xb, c.fields.p};
+  try {
+    const std::string text = CalculateResult(fields, ",");
+    ADD_FAILURE() << "returned '" << text << "'";
+  } catch (const EError& e) {
+    EXPECT_EQ(typeid(e), c.kind);
+    EXPECT_EQ(ErrorBoxText(e.Message()), c.box);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FailureCases, CalculateResultFails,
+                         ::testing::ValuesIn(test::kFailureCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace orvantel

@@ -26,12 +26,14 @@ std::string ConvertErrorMessage(Convert convert) {
   return {};
 }
 
+// Appended rather than "'" + std::string(text): GCC 12 at -O3 takes that sum
+// for an overlapping copy (-Wrestrict).
 std::string FloatMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid floating point value";
+  return std::string("'").append(text).append("' is not a valid floating point value");
 }
 
 std::string IntegerMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid integer value";
+  return std::string("'").append(text).append("' is not a valid integer value");
 }
 
 TEST(ParseFloat, AcceptedTexts) {

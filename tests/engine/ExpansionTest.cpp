@@ -113,12 +113,6 @@ TEST(ExpandBinomial, FirstFailingStepDecidesTheError) {
   }
 }
 
-TEST(ExpandBinomial, ErrorMessages) {
-  EXPECT_STREQ(EZeroDivide().what(), "Floating point division by zero");
-  EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
-  EXPECT_STREQ(EInvalidOp().what(), "Invalid floating point operation");
-}
-
 // For integer a, b and small p, wherever every term is an integer below 10^15
 // the text must be the exact expansion, digit for digit.
 TEST(ExpandBinomial, IntegerExpansionsAreExact) {

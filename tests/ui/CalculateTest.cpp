@@ -6,23 +6,8 @@
 namespace orvantel::test {
 namespace {
 
-struct Fields {
-  const char* a = "1";
-  const char* b = "1";
-  const char* xa = "1";
-  const char* xb = "1";
-  const char* p = "1";
-};
-
 class CalculateWith : public WindowTest {
  protected:
-  void Fill(const Fields& fields) {
-    Field("eda")->setText(QString::fromUtf8(fields.a));
-    Field("edb")->setText(QString::fromUtf8(fields.b));
-    Field("edxa")->setText(QString::fromUtf8(fields.xa));
-    Field("edxb")->setText(QString::fromUtf8(fields.xb));
-    Field("edxp")->setText(QString::fromUtf8(fields.p));
-  }
   // Pastes text over the whole field, as a user would with Shift+Insert.
   void Paste(const char* name, const QString& text) {
     QLineEdit* field = Field(name);
@@ -48,7 +33,7 @@ TEST_F(CalculateWith, TheInitialOnesGiveXPlusY) {
 
 TEST_F(CalculateWith, TheResultShowsSuperscriptsAndNegativeTerms) {
   struct Case {
-    Fields fields;
+    FieldTexts fields;
     const char* result;
   };
   const Case cases[] = {
@@ -63,45 +48,31 @@ TEST_F(CalculateWith, TheResultShowsSuperscriptsAndNegativeTerms) {
   }
 }
 
-TEST_F(CalculateWith, EachFailureShowsOneStopBoxAndChangesNothing) {
-  struct Case {
-    Fields fields;
-    const char* message;
-  };
-  const Case cases[] = {
-      {{.a = ""}, "'' is not a valid floating point value."},
-      {{.a = "-"}, "'-' is not a valid floating point value."},
-      {{.b = "1-"}, "'1-' is not a valid floating point value."},
-      {{.a = "½"}, "'½' is not a valid floating point value."},
-      {{.a = "<b>"}, "'<b>' is not a valid floating point value."},
-      {{.xa = ""}, "'' is not a valid integer value."},
-      {{.xb = "-"}, "'-' is not a valid integer value."},
-      {{.p = ""}, "'' is not a valid integer value."},
-      {{.a = "-", .p = ""}, "'-' is not a valid floating point value."},  // a is read first
-      {{.a = "0"}, "Floating point division by zero."},
-      {{.b = "0", .p = "3"}, "Floating point division by zero."},
-      {{.p = "67"}, "Invalid floating point operation."},
-      {{.a = "9999", .p = "78"}, "Floating point overflow."},
-  };
+class CalculateFails : public CalculateWith, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CalculateFails, WithOneStopBoxThatChangesNothing) {
+  const FailureCase& c = GetParam();
   PressCalcular();
   ASSERT_EQ(Field("edres")->text(), "X + Y");
-  for (const Case& c : cases) {
-    Fill(c.fields);
-    const QStringList before = Texts();
-    const std::vector<SeenBox> boxes = PressCalcular();
-    ASSERT_EQ(boxes.size(), 1u) << c.message;
-    const SeenBox& box = boxes.front();
-    EXPECT_EQ(box.text, QString::fromUtf8(c.message));
-    EXPECT_EQ(box.textFormat, Qt::PlainText) << c.message;
-    EXPECT_EQ(box.icon, QMessageBox::Critical) << c.message;
-    EXPECT_EQ(box.buttons, QMessageBox::Ok) << c.message;
-    EXPECT_TRUE(box.modal) << c.message;
-    EXPECT_EQ(box.title, "window_tests") << c.message;  // this program file's name
-    EXPECT_EQ(Texts(), before) << c.message;
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-    EXPECT_EQ(QApplication::focusWidget(), Button()) << c.message;
-  }
+  Fill(c.fields);
+  const QStringList before = Texts();
+  const std::vector<SeenBox> boxes = PressCalcular();
+  ASSERT_EQ(boxes.size(), 1u);
+  const SeenBox& box = boxes.front();
+  EXPECT_EQ(box.text, Utf8(c.box));
+  EXPECT_EQ(box.textFormat, Qt::PlainText);
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.buttons, QMessageBox::Ok);
+  EXPECT_TRUE(box.modal);
+  EXPECT_EQ(box.title, "window_tests");  // this program file's name
+  EXPECT_EQ(Texts(), before);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  EXPECT_EQ(QApplication::focusWidget(), Button());
 }
+
+INSTANTIATE_TEST_SUITE_P(FailureCases, CalculateFails,
+                         ::testing::ValuesIn(FailuresTheWindowCanHold()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CalculateWith, TheBoxQuotesAFieldWithANulWhole) {
   static constexpr char kField[] =

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <iostream>
@@ -55,43 +54,47 @@ bool HeapReadingIsExact() {
 
 enum class Answer { kResult, kBox };
 
-// One press of "Calcular": the field texts a, b, xa, xb, p (within each field's
-// length limit) and the result line's text or the box's.
+// One press of "Calcular": the field texts and the result line's text or the box's.
 struct Command {
-  std::array<const char*, 5> fields;
+  FieldTexts fields;
   Answer answer;
-  const char* text;
+  std::string_view text;
 };
 
-// Results and every kind of failure, in an order where boxes follow results and
-// other boxes alike.
-constexpr Command kCommands[] = {
-    {{"2", "3", "1", "1", "2"}, Answer::kResult, "4X² + 12X.Y + 9Y²"},
-    {{"", "1", "1", "1", "1"}, Answer::kBox, "'' is not a valid floating point value."},
-    {{"1", "-1", "1", "1", "3"}, Answer::kResult, "X³ - 3X².Y + 3X.Y² - 1Y³"},
-    {{"1", "1-", "1", "1", "1"}, Answer::kBox, "'1-' is not a valid floating point value."},
-    {{"1,5", "1", "1", "1", "2"}, Answer::kResult, "2,25X² + 3X.Y + Y²"},
-    {{"1.5", "1", "1", "1", "2"}, Answer::kBox, "'1.5' is not a valid floating point value."},
-    {{"1", "1", "2", "3", "2"}, Answer::kResult, "X^4 + 2X².Y³ + Y^6"},
-    {{"1", "1", "-", "1", "1"}, Answer::kBox, "'-' is not a valid integer value."},
-    {{"-2", "1", "1", "1", "1"}, Answer::kResult, " - 2X + Y"},
-    {{"1", "1", "1", "1", ""}, Answer::kBox, "'' is not a valid integer value."},
-    {{"3", "1", "1", "1", "4"}, Answer::kResult, "81X^4 + 108X³.Y + 54X².Y² + 12X.Y³ + Y^4"},
-    {{"0", "1", "1", "1", "1"}, Answer::kBox, "Floating point division by zero."},
-    {{"1", "1", "1", "-1", "2"}, Answer::kResult, "X² + 2XY^-1 + Y^-2"},
-    {{"1", "0", "1", "1", "3"}, Answer::kBox, "Floating point division by zero."},
-    {{"1", "1", "1", "1", "-1"}, Answer::kResult, ""},
-    {{"9999", "1", "1", "1", "78"}, Answer::kBox, "Floating point overflow."},
-    {{"7", "5", "1", "1", "0"}, Answer::kResult, "1"},
-    {{"1", "1", "1", "1", "67"}, Answer::kBox, "Invalid floating point operation."},
-    {{"1", "1", "1", "1", "5"}, Answer::kResult, "X^5 + 5X^4.Y + 10X³.Y² + 10X².Y³ + 5X.Y^4 + Y^5"},
-    {{"-", "1", "$1", "x", ""}, Answer::kBox, "'-' is not a valid floating point value."},
-    {{"1", "1", "$1", "0x", "1"}, Answer::kBox, "'0x' is not a valid integer value."},
-    {{"1", "1", "1", "1", "1"}, Answer::kResult, "X + Y"},
-    {{"½", "1", "1", "1", "1"}, Answer::kBox, "'½' is not a valid floating point value."},
-    {{"1", "<b>", "1", "1", "1"}, Answer::kBox, "'<b>' is not a valid floating point value."},
-    {{"1", "1", "0", "0", "2"}, Answer::kResult, "1 + 2 + 1"},
+struct ResultCase {
+  FieldTexts fields;
+  std::string_view result;
 };
+
+constexpr ResultCase kResults[] = {
+    {{.a = "2", .b = "3", .p = "2"}, "4X² + 12X.Y + 9Y²"},
+    {{.b = "-1", .p = "3"}, "X³ - 3X².Y + 3X.Y² - 1Y³"},
+    {{.a = "1,5", .p = "2"}, "2,25X² + 3X.Y + Y²"},
+    {{.xa = "2", .xb = "3", .p = "2"}, "X^4 + 2X².Y³ + Y^6"},
+    {{.a = "-2"}, " - 2X + Y"},
+    {{.a = "3", .p = "4"}, "81X^4 + 108X³.Y + 54X².Y² + 12X.Y³ + Y^4"},
+    {{.xb = "-1", .p = "2"}, "X² + 2XY^-1 + Y^-2"},
+    {{.p = "-1"}, ""},
+    {{.a = "7", .b = "5", .p = "0"}, "1"},
+    {{.p = "5"}, "X^5 + 5X^4.Y + 10X³.Y² + 10X².Y³ + 5X.Y^4 + Y^5"},
+    {{}, "X + Y"},
+    {{.xa = "0", .xb = "0", .p = "2"}, "1 + 2 + 1"},
+};
+
+// Results and every failure the fields can hold, in an order where boxes follow
+// results and other boxes alike: a result, a box, the next box, and so on.
+std::vector<Command> SessionCommands() {
+  const std::vector<FailureCase> failures = FailuresTheWindowCanHold();
+  std::vector<Command> commands;
+  for (std::size_t i = 0; i < failures.size(); ++i) {
+    const ResultCase& result = kResults[i % std::size(kResults)];
+    const FailureCase& next = failures[(i + 1) % failures.size()];
+    commands.push_back({result.fields, Answer::kResult, result.result});
+    commands.push_back({failures[i].fields, Answer::kBox, failures[i].box});
+    commands.push_back({next.fields, Answer::kBox, next.box});
+  }
+  return commands;
+}
 
 constexpr int kSessionLength = 10'000;
 // Commands before the first reading: Qt's font, glyph and style caches fill up.
@@ -120,12 +123,10 @@ class LongSession : public WindowTest {
   // Fills the fields, clicks "Calcular" and checks the answer; a box is closed
   // from inside its own event loop, as the window runs it.
   void Run(const Command& command) {
-    const char* names[] = {"eda", "edb", "edxa", "edxb", "edxp"};
-    for (std::size_t i = 0; i < command.fields.size(); ++i) {
-      QLineEdit* field = Field(names[i]);
-      field->setText(QString::fromUtf8(command.fields[i]));
-      ASSERT_EQ(field->text(), QString::fromUtf8(command.fields[i])) << names[i];
-    }
+    Fill(command.fields);
+    const FieldTexts& f = command.fields;
+    const QStringList texts = {Utf8(f.a), Utf8(f.b), Utf8(f.xa), Utf8(f.xb), Utf8(f.p)};
+    ASSERT_EQ(Texts().mid(0, 5), texts);
     const QStringList before = Texts();
     std::vector<SeenBox> boxes;
     {
@@ -138,7 +139,7 @@ class LongSession : public WindowTest {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    const QString text = QString::fromUtf8(command.text);
+    const QString text = Utf8(command.text);
     if (command.answer == Answer::kResult) {
       ASSERT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
       ASSERT_EQ(Field("edres")->text(), text);
@@ -151,10 +152,11 @@ class LongSession : public WindowTest {
 };
 
 TEST_F(LongSession, TenThousandCommandsKeepAnsweringWithoutGrowingTheHeap) {
+  const std::vector<Command> commands = SessionCommands();
   std::size_t start = 0;
   for (int i = 0; i < kSessionLength; ++i) {
     if (i == kWarmUp) start = HeapInUse();
-    const Command& command = kCommands[i % std::size(kCommands)];
+    const Command& command = commands[i % commands.size()];
     SCOPED_TRACE(testing::Message() << "command " << i);
     Run(command);
     if (HasFatalFailure()) return;
@@ -169,7 +171,7 @@ TEST_F(LongSession, TenThousandCommandsKeepAnsweringWithoutGrowingTheHeap) {
   }
 
   // Still a working window.
-  Run({{"2", "3", "1", "1", "2"}, Answer::kResult, "4X² + 12X.Y + 9Y²"});
+  Run({{.a = "2", .b = "3", .p = "2"}, Answer::kResult, "4X² + 12X.Y + 9Y²"});
   EXPECT_TRUE(form_.isActiveWindow());
 }
 

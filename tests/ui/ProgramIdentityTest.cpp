@@ -1,27 +1,18 @@
 #include <gtest/gtest.h>
-#include <QApplication>
+
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
-#include <memory>
 
 #include "ui/ProgramIdentity.h"
 #include "ui/UMain.h"
 
 namespace {
 
+// On the test program's QApplication, as main() applies it on the program's.
 class ProgramIdentity : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "orvantel";
-    static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
-    orvantel::ApplyProgramIdentity();
-  }
-  static void TearDownTestSuite() { application_.reset(); }
-
- private:
-  static inline std::unique_ptr<QApplication> application_;
+  static void SetUpTestSuite() { orvantel::ApplyProgramIdentity(); }
 };
 
 TEST_F(ProgramIdentity, ReportsTheReleasedVersion) {

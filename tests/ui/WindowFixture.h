@@ -9,11 +9,17 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <string_view>
 #include <vector>
 
+#include "tests/shared/FailureCases.h"
 #include "ui/UMain.h"
 
 namespace orvantel::test {
+
+inline QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A shown, active window and its controls, found by their names in the form.
 class WindowTest : public ::testing::Test {
@@ -31,6 +37,14 @@ class WindowTest : public ::testing::Test {
   }
   QLineEdit* Field(const char* name) { return Control<QLineEdit>(name); }
   QPushButton* Button() { return Control<QPushButton>("btncalc"); }
+  // Sets the five entry fields' texts, as a paste over each whole field would.
+  void Fill(const FieldTexts& fields) {
+    Field("eda")->setText(Utf8(fields.a));
+    Field("edb")->setText(Utf8(fields.b));
+    Field("edxa")->setText(Utf8(fields.xa));
+    Field("edxb")->setText(Utf8(fields.xb));
+    Field("edxp")->setText(Utf8(fields.p));
+  }
   // The five entry fields' texts and the result's, to show that nothing changed.
   QStringList Texts() {
     QStringList texts;
@@ -42,6 +56,20 @@ class WindowTest : public ::testing::Test {
 
   TForm1 form_;
 };
+
+// The shared failures whose texts the fields can hold: four characters for a
+// and b, two for the exponents (the form's limits, which MainWindow checks).
+inline std::vector<FailureCase> FailuresTheWindowCanHold() {
+  auto fits = [](std::string_view text, qsizetype limit) { return Utf8(text).size() <= limit; };
+  std::vector<FailureCase> held;
+  for (const FailureCase& c : kFailureCases) {
+    const FieldTexts& f = c.fields;
+    if (fits(f.a, 4) && fits(f.b, 4) && fits(f.xa, 2) && fits(f.xb, 2) && fits(f.p, 2)) {
+      held.push_back(c);
+    }
+  }
+  return held;
+}
 
 // What one message box showed before the catcher closed it.
 struct SeenBox {

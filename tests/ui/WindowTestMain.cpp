@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+// The main of every Qt test program, and the one place their environment is
+// set, so that ctest, valgrind and a test program run by hand see the same.
 int main(int argc, char* argv[]) {
   // Real widgets, no display needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz/ and runs each one for the
-# given number of seconds (default 60). Exits non-zero if any target finds a
-# crash, a leak, undefined behaviour, a broken property or a timeout.
+# Builds the fuzz targets of fuzz/ with clang into build-fuzz/ and runs each one
+# for the given number of seconds (default 60). Exits non-zero if any target
+# finds a crash, a leak, undefined behaviour, a broken property or a timeout.
+# ORVANTEL_WERROR=ON in the environment makes warnings errors, as in CI.
 set -euo pipefail
 
 seconds=${1:-60}
-here=$(cd "$(dirname "$0")" && pwd)
-build="$(cd "$here/.." && pwd)/build-fuzz"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+here="$root/fuzz"
+build="$root/build-fuzz"
 
-CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORVANTEL_WERROR="${ORVANTEL_WERROR:-OFF}" >/dev/null
 cmake --build "$build"
 
 declare -A max_len=([parse_float]=256 [parse_integer]=64 [calculate]=256)
