@@ -30,21 +30,34 @@ echo "x11: paste paths, the primary selection's included, on the xcb platform"
 "$build/tests/ui/window_tests" -platform xcb --gtest_filter='Paste.*' --gtest_brief=1 \
   >"$out/paste.log" 2>&1 || { cat "$out/paste.log"; fail "paste tests failed"; }
 
-echo "x11: the window at 150 % on 1280×800"
-QT_SCALE_FACTOR=1.5 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$build/ui/orvantel" >"$out/program.log" 2>&1 &
-program=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orvantel$' | head -n 1)
-[ -n "$window" ] || fail "no window"
-sleep 1  # let the window settle where it was finally placed
-# xwininfo's absolute position (xdotool's counts the frame's offset twice).
-info=$(xwininfo -id "$window")
+# Starts the program at a scale factor and reads where its window and frame
+# went: sets window, X, Y, WIDTH, HEIGHT (the client area, in pixels) and left,
+# top, right, bottom (the frame's edges).
+start_window() {
+  QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$build/ui/orvantel" >"$out/program.log" 2>&1 &
+  program=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orvantel$' | head -n 1)
+  [ -n "$window" ] || fail "no window"
+  sleep 1  # let the window settle where it was finally placed
+  # xwininfo's absolute position (xdotool's counts the frame's offset twice).
+  info=$(xwininfo -id "$window")
+  X=$(field 'Absolute upper-left X') Y=$(field 'Absolute upper-left Y')
+  WIDTH=$(field Width) HEIGHT=$(field Height)
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  set -- $extents
+  left=$((X - $1)) right=$((X + WIDTH + $2)) top=$((Y - $3)) bottom=$((Y + HEIGHT + $4))
+  echo "x11: client ${WIDTH}×${HEIGHT} at $X,$Y; frame $left,$top to $right,$bottom (extents $extents)"
+}
 field() { echo "$info" | sed -n "s/^ *$1: *//p"; }
-X=$(field 'Absolute upper-left X') Y=$(field 'Absolute upper-left Y')
-WIDTH=$(field Width) HEIGHT=$(field Height)
-extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-set -- $extents
-left=$((X - $1)) right=$((X + WIDTH + $2)) top=$((Y - $3)) bottom=$((Y + HEIGHT + $4))
-echo "x11: client ${WIDTH}×${HEIGHT} at $X,$Y; frame $left,$top to $right,$bottom (extents $extents)"
+
+echo "x11: the window at 100 % on 1280×800: at its designed place"
+start_window 1
+[ "$WIDTH" -eq 352 ] && [ "$HEIGHT" -eq 150 ] || fail "client area is not 352×150"
+[ "$left" -eq 530 ] && [ "$top" -eq 367 ] || fail "the frame is not at 530,367"
+kill "$program" && wait "$program" 2>/dev/null || true
+
+echo "x11: the window at 150 % on 1280×800 (853×533): moved to fit"
+start_window 1.5
 [ "$WIDTH" -eq 528 ] && [ "$HEIGHT" -eq 225 ] || fail "client area is not 352×150 at 150 %"
 [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1280 ] && [ "$bottom" -le 800 ] ||
   fail "the window reaches off the screen"
