@@ -15,6 +15,7 @@
 #include "engine/Errors.h"
 #include "ui/DecorationAccessible.h"
 #include "ui/KeyCharacter.h"
+#include "ui/WholeCharacters.h"
 #include "ui/WindowPlacement.h"
 #include "ui_UMain.h"
 
@@ -43,8 +44,10 @@ TForm1::TForm1(QWidget* parent)
   PlaceOnScreen();
   // Labels take the size of their captions in the fonts this machine has.
   for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+  auto* wholeCharacters = new WholeCharacters(this);
   for (QLineEdit* field :
        std::initializer_list<QLineEdit*>{ui_->eda, ui_->edxa, ui_->edb, ui_->edxb, ui_->edxp}) {
+    field->setValidator(wholeCharacters);
     // Without an input method every typed character arrives as a key press,
     // which the filter sees.
     field->setAttribute(Qt::WA_InputMethodEnabled, false);

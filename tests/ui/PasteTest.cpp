@@ -144,6 +144,37 @@ TEST_F(Paste, UndoAndRedoAfterPastesStayWithinTheLimit) {
   }
 }
 
+// The limits count UTF-16 units: a character beyond them comes whole or not at all.
+TEST_F(Paste, NoPathLeavesHalfACharacter) {
+  const QString grin = QString::fromUtf8("\U0001F600");  // two UTF-16 units
+  ASSERT_EQ(grin.size(), 2);
+  struct Row {
+    const char* name;
+    QString before;
+    QString pasted;
+    QString after;
+  };
+  const Row rows[] = {
+      {"edxp", "1", grin, "1"},
+      {"edxp", "", grin, grin},
+      {"edxp", "", "1" + grin, ""},  // what fits would end in half of it
+      {"eda", "12", "3" + grin + "4", "12"},
+      {"eda", "1", grin + "2", "1" + grin + "2"},
+  };
+  for (const PastePath* path : Paths()) {
+    for (const Row& row : rows) {
+      QLineEdit* field = Prepare(row.name, row.before);
+      path->paste(field, row.pasted);
+      const std::string where = std::string(row.name) + " by " + path->name + " of " +
+                                row.pasted.toStdString() + " into " + row.before.toStdString();
+      EXPECT_EQ(field->text().toStdString(), row.after.toStdString()) << where;
+      EXPECT_EQ(field->isUndoAvailable(), row.after != row.before) << where;
+      if (field->isUndoAvailable()) TriggerFromContextMenu(field, "Undo");
+      EXPECT_EQ(field->text().toStdString(), row.before.toStdString()) << where << ", undone";
+    }
+  }
+}
+
 TEST_F(Paste, TheMiddleClickPathIsTestedWhereThePlatformHasAPrimarySelection) {
   if (!QGuiApplication::clipboard()->supportsSelection()) {
     GTEST_SKIP() << QGuiApplication::platformName().toStdString()

@@ -9,15 +9,9 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
-#include <ostream>
 #include <vector>
 
 #include "ui/UMain.h"
-
-// Failure messages show a QString as its text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace orvantel::test {
 
