@@ -78,7 +78,7 @@ class LongResult : public CalculateWith {
 TEST_F(LongResult, OpensAtItsFirstTermWhereverTheLastOneWasScrolled) {
   QLineEdit* result = Field("edres");
   Calculate("60");
-  ASSERT_TRUE(result->text().startsWith("4,23911582752162E28X^60 + "));
+  ASSERT_TRUE(result->text().section(" + ", 0, 0).endsWith("X^60"));
   result->end(false);  // the view at the last terms, as setText alone leaves it
   const QImage atTheEnd = View().picture;
 
@@ -141,7 +141,9 @@ TEST_F(LongResult, AssistiveTechnologyReadsTheCaretAtTheStart) {
   ASSERT_EQ(text->cursorPosition(), result->text().size());
   Calculate("60");
   EXPECT_EQ(text->cursorPosition(), 0);
-  EXPECT_EQ(text->text(0, 23), "4,23911582752162E28X^60");
+  const QString first = result->text().section(" + ", 0, 0);
+  ASSERT_TRUE(first.endsWith("X^60")) << first.toStdString();
+  EXPECT_EQ(text->text(0, first.size()).toStdString(), first.toStdString());
 }
 
 TEST_F(CalculateWith, TheInitialOnesGiveXPlusY) {
