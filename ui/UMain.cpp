@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
 
 #include "command/CalculateCommand.h"
 #include "command/ErrorText.h"
@@ -13,6 +15,8 @@
 #include "engine/Errors.h"
 #include "ui/DecorationAccessible.h"
 #include "ui/KeyCharacter.h"
+#include "ui/WholeCharacters.h"
+#include "ui/WindowPlacement.h"
 #include "ui_UMain.h"
 
 namespace orvantel {
@@ -22,6 +26,9 @@ namespace {
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// Where the window's frame opens when the screen has room for it.
+constexpr QPoint kDesignedPlace(530, 367);
 
 // The program file's name without its extension.
 QString ApplicationTitle() {
@@ -34,11 +41,13 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, kWindowFlags), ui_(std::make_unique<Ui::TForm1>()) {
   InstallDecorationAccessibility();
   ui_->setupUi(this);
-  move(530, 367);
+  PlaceOnScreen();
   // Labels take the size of their captions in the fonts this machine has.
   for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+  auto* wholeCharacters = new WholeCharacters(this);
   for (QLineEdit* field :
        std::initializer_list<QLineEdit*>{ui_->eda, ui_->edxa, ui_->edb, ui_->edxb, ui_->edxp}) {
+    field->setValidator(wholeCharacters);
     // Without an input method every typed character arrives as a key press,
     // which the filter sees.
     field->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -51,7 +60,31 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+void TForm1::PlaceOnScreen() {
+  QScreen* target = QGuiApplication::screenAt(kDesignedPlace);
+  if (target == nullptr) target = screen();
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  move(FittedWindowPosition(target->availableGeometry(), frame, QRect(kDesignedPlace, size())));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  // Some platforms know the frame as the window is created, others only once the
+  // window manager has framed it, by its first exposure: place it at both.
+  PlaceOnScreen();
+  windowHandle()->installEventFilter(this);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+      windowHandle()->removeEventFilter(this);
+      PlaceOnScreen();
+    }
+    return false;
+  }
   bool discard = false;
   RunReportingErrors([&] { discard = FilterFieldEvent(watched, event); });
   return discard;
@@ -106,6 +139,9 @@ void TForm1::btncalcClick() {
   const std::string result =
       CalculateResult({.a = a, .b = b, .xa = xa, .xb = xb, .p = p}, separator);
   ui_->edres->setText(QString::fromStdString(result));
+  // setText leaves the caret, and so the view, at the end; a long expansion is
+  // read from its first term.
+  ui_->edres->setCursorPosition(0);
 }
 
 void TForm1::RunReportingErrors(const std::function<void()>& handler) {

@@ -25,6 +25,7 @@ class TForm1 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Key filters: replace key with a null character to discard the key press.
@@ -35,12 +36,17 @@ class TForm1 : public QWidget {
 
   void btncalcClick();
 
+  // Moves the window to its designed place, or as little from it as keeps all of
+  // it, frame included, on the screen's available area.
+  void PlaceOnScreen();
+
   // Every handler runs through RunReportingErrors, which hands whatever it throws to
   // ErrorReport: no exception may unwind through Qt's event dispatch.
   void RunReportingErrors(const std::function<void()>& handler);
   void ErrorReport(const std::exception& error);
 
   std::unique_ptr<Ui::TForm1> ui_;
+  bool placed_ = false;
 };
 
 }  // namespace orvantel

@@ -1,26 +1,32 @@
-// Saves a picture of the window showing (2X + 3Y)² expanded: the one in the README.
-//   orvantel_window_picture docs/window.png
+// Saves a picture of the window after calculating, for the README and docs/:
+//   orvantel_window_picture FILE.png [a b xa xb p]
+// The five numbers default to 2 3 1 1 2, (2X + 3Y)² expanded. QT_SCALE_FACTOR
+// draws it at another scale.
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 
 #include "ui/UMain.h"
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+  if (argc != 2 && argc != 7) {
+    std::fprintf(stderr, "usage: %s FILE.png [a b xa xb p]\n", argv[0]);
     return 2;
   }
+  const char* numbers[] = {"2", "3", "1", "1", "2"};
+  if (argc == 7) std::copy(argv + 2, argv + 7, numbers);
   // Drawn off screen so that the picture does not depend on the desktop's theme.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   orvantel::TForm1 form;
-  form.findChild<QLineEdit*>("eda")->setText("2");
-  form.findChild<QLineEdit*>("edb")->setText("3");
-  form.findChild<QLineEdit*>("edxp")->setText("2");
+  int i = 0;
+  for (const char* name : {"eda", "edb", "edxa", "edxb", "edxp"}) {
+    form.findChild<QLineEdit*>(name)->setText(QString::fromLocal8Bit(numbers[i++]));
+  }
   form.show();
   form.findChild<QPushButton*>("btncalc")->click();
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QLocale>
 
@@ -25,6 +26,110 @@ class CalculateWith : public WindowTest {
     return catcher.Boxes();
   }
 };
+
+// What the result line shows: its picture and where its caret is.
+struct ResultView {
+  QImage picture;
+  int caret;
+};
+
+class LongResult : public CalculateWith {
+ protected:
+  ResultView View() {
+    QLineEdit* result = Field("edres");
+    return {result->grab().toImage(), result->cursorPosition()};
+  }
+  // The result line as it looks holding only text, from its first character.
+  QImage Showing(const QString& text) {
+    QLineEdit* result = Field("edres");
+    const QString whole = result->text();
+    const int caret = result->cursorPosition();
+    result->setText(text);
+    result->setCursorPosition(0);
+    QImage picture = result->grab().toImage();
+    result->setText(whole);
+    result->setCursorPosition(caret);
+    return picture;
+  }
+  // Fills (3X + 7Y)^p and calculates; the result is far wider than its line.
+  void Calculate(const char* p) {
+    Fill({.a = "3", .b = "7", .p = p});
+    ASSERT_TRUE(PressCalcular().empty());
+    QLineEdit* result = Field("edres");
+    ASSERT_GT(result->fontMetrics().horizontalAdvance(result->text()), 4 * result->width());
+  }
+};
+
+TEST_F(LongResult, OpensAtItsFirstTermWhereverTheLastOneWasScrolled) {
+  QLineEdit* result = Field("edres");
+  Calculate("60");
+  ASSERT_TRUE(result->text().section(" + ", 0, 0).endsWith("X^60"));
+  result->end(false);  // the view at the last terms, as setText alone leaves it
+  const QImage atTheEnd = View().picture;
+
+  Calculate("59");
+  const QString first = result->text().section(" + ", 0, 0);
+  ASSERT_TRUE(first.endsWith("X^59")) << first.toStdString();
+  EXPECT_EQ(result->cursorPosition(), 0);
+  // Painted from the first character: the left part matches a line holding only
+  // the first term, up to where the first term's glyphs end.
+  const int leftPart = result->fontMetrics().horizontalAdvance(first);
+  const QImage shown = View().picture;
+  const QImage reference = Showing(first);
+  ASSERT_EQ(shown.size(), reference.size());
+  const qreal scale = shown.devicePixelRatio();
+  const QRect compared(0, 0, qRound(leftPart * scale), shown.height());
+  EXPECT_EQ(shown.copy(compared), reference.copy(compared));
+  EXPECT_NE(atTheEnd.copy(compared), reference.copy(compared));
+
+  // The line still works as before: Home and End scroll, Tab selects all, and
+  // copying copies the whole line.
+  result->setFocus();
+  QTest::keyClick(result, Qt::Key_End);
+  EXPECT_EQ(result->cursorPosition(), result->text().size());
+  EXPECT_NE(View().picture.copy(compared), reference.copy(compared));
+  QTest::keyClick(result, Qt::Key_Home);
+  EXPECT_EQ(result->cursorPosition(), 0);
+  Button()->setFocus();
+  QTest::keyClick(Button(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), result);
+  EXPECT_EQ(result->selectedText(), result->text());
+  QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), result->text());
+}
+
+TEST_F(LongResult, AFailedCalculationMovesNothingOfTheLine) {
+  QLineEdit* result = Field("edres");
+  Calculate("60");
+  result->setCursorPosition(200);  // scrolled into the middle
+  const QString text = result->text();
+  const ResultView before = View();
+  for (const Fields& bad : {Fields{.a = ""}, Fields{.a = "0"}, Fields{.p = "67"}}) {
+    Fill(bad);
+    ASSERT_EQ(PressCalcular().size(), 1u);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    EXPECT_EQ(result->text(), text);
+    const ResultView after = View();
+    EXPECT_EQ(after.caret, before.caret);
+    EXPECT_TRUE(after.picture == before.picture);
+  }
+}
+
+TEST_F(LongResult, AssistiveTechnologyReadsTheCaretAtTheStart) {
+  QLineEdit* result = Field("edres");
+  QAccessibleInterface* line = QAccessible::queryAccessibleInterface(result);
+  ASSERT_NE(line, nullptr);
+  QAccessibleTextInterface* text = line->textInterface();
+  ASSERT_NE(text, nullptr);
+  Calculate("60");
+  result->end(false);
+  ASSERT_EQ(text->cursorPosition(), result->text().size());
+  Calculate("60");
+  EXPECT_EQ(text->cursorPosition(), 0);
+  const QString first = result->text().section(" + ", 0, 0);
+  ASSERT_TRUE(first.endsWith("X^60")) << first.toStdString();
+  EXPECT_EQ(text->text(0, first.size()).toStdString(), first.toStdString());
+}
 
 TEST_F(CalculateWith, TheInitialOnesGiveXPlusY) {
   QTest::mouseClick(Button(), Qt::LeftButton);

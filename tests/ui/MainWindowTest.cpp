@@ -122,7 +122,6 @@ TEST_F(MainWindow, StartsAsAFixedSmallWindowWithTheFocusInTheFirstCoefficient) {
   EXPECT_EQ(form_.windowTitle(), "Orvantel");
   EXPECT_EQ(form_.size(), QSize(352, 150));
   EXPECT_EQ(form_.minimumSize(), form_.maximumSize());
-  EXPECT_EQ(form_.pos(), QPoint(530, 367));
   const Qt::WindowFlags flags = form_.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));

@@ -5,8 +5,11 @@
 // The main of every Qt test program, and the one place their environment is
 // set, so that ctest, valgrind and a test program run by hand see the same.
 int main(int argc, char* argv[]) {
-  // Real widgets, no display needed.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Real widgets, no display needed; a run may give the offscreen platform its
+  // own screens, or name another platform with -platform.
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   // The program is written for Brazil: unless a run names its own locale, ","
   // separates the decimals, as QLocale::system() reads it from LC_ALL.
   if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "pt_BR.UTF-8");

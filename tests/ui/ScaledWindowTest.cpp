@@ -1,0 +1,126 @@
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QWindow>
+
+#include "tests/ui/WindowFixture.h"
+
+// Run once per scale factor, QT_SCALE_FACTOR set by the test build.
+namespace orvantel::test {
+namespace {
+
+using ScaledWindow = WindowTest;
+
+// The rectangle a line edit lays its text out in, and clips it to, as QLineEdit
+// computes it: the style's contents rectangle less the text margins, with two
+// pixels kept free on either side.
+QRectF LineEditTextArea(const QLineEdit& field) {
+  QStyleOptionFrame option;
+  option.initFrom(&field);
+  option.rect = field.rect();
+  option.lineWidth = field.hasFrame()
+                         ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field)
+                         : 0;
+  const QRect contents =
+      field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+  return QRectF(contents.marginsRemoved(field.textMargins())).adjusted(2, 0, -2, 0);
+}
+
+QRectF ButtonTextArea(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+}
+
+// Where the text's ink falls when its first line starts at the top of area,
+// placed horizontally by alignment.
+QRectF InkRect(const QFontMetricsF& metrics, const QString& text, const QRectF& area,
+               Qt::Alignment alignment) {
+  const double width = metrics.horizontalAdvance(text);
+  double left = area.left();
+  if (alignment & Qt::AlignRight) left = area.right() - width;
+  if (alignment & Qt::AlignHCenter) left = area.center().x() - width / 2;
+  double top = area.top();
+  if (alignment & Qt::AlignVCenter) top = area.center().y() - metrics.height() / 2;
+  return metrics.tightBoundingRect(text).translated(left, top + metrics.ascent());
+}
+
+QString Describe(const QRectF& r) {
+  return QString("(%1, %2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+TEST_F(ScaledWindow, EveryTextFitsItsControlAndEveryCharacterIsInTheFontInUse) {
+  struct Row {
+    const char* name;
+    const char* text;  // the widest text the control must show whole
+  };
+  const Row rows[] = {
+      {"Label1", "("},
+      {"Label2", "X"},
+      {"Label3", "Y"},
+      {"Label4", "+"},
+      {"Label5", ")"},
+      {"Label6", "Resultado"},
+      {"eda", "999"},
+      {"eda", "-99"},
+      {"edb", "999"},
+      {"edxa", "99"},
+      {"edxb", "99"},
+      {"edxp", "99"},
+      {"edres", "4X² + 12X.Y + 9Y²"},
+      {"edres", "X³ - 3X².Y + 3X.Y² - 1Y³"},
+      {"edres", " - 1,5X + 0,25Y"},
+      {"btncalc", "Calcular"},
+  };
+  const double scale = form_.windowHandle()->devicePixelRatio();
+  for (const Row& row : rows) {
+    QWidget* control = Control(row.name);
+    ASSERT_NE(control, nullptr);
+    const QString text = QString::fromUtf8(row.text);
+    const QString where = QString("%1 '%2' at %3: ").arg(row.name, text).arg(scale);
+    const QFontMetricsF metrics(control->font(), control);
+
+    for (const char32_t character : text.toUcs4()) {
+      if (character == U' ') continue;
+      EXPECT_TRUE(metrics.inFontUcs4(character))
+          << where.toStdString() << "no glyph for U+" << std::hex << unsigned(character);
+    }
+
+    QRectF area;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      area = label->contentsRect();
+      alignment = label->alignment();
+      EXPECT_EQ(label->text(), text) << where.toStdString();
+    } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+      area = LineEditTextArea(*field);
+      alignment = field->alignment();
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+      area = ButtonTextArea(*button);
+      alignment = Qt::AlignCenter;
+      EXPECT_EQ(button->text(), text) << where.toStdString();
+    }
+    EXPECT_LE(metrics.horizontalAdvance(text), area.width())
+        << where.toStdString() << "wider than " << Describe(area).toStdString();
+    EXPECT_LE(metrics.height(), area.height())
+        << where.toStdString() << "higher than " << Describe(area).toStdString();
+    const QRectF ink = InkRect(metrics, text, area, alignment);
+    EXPECT_TRUE(QRectF(control->rect()).contains(ink))
+        << where.toStdString() << "ink " << Describe(ink).toStdString() << " outside "
+        << Describe(control->rect()).toStdString();
+  }
+}
+
+TEST_F(ScaledWindow, DrawsAtTheScreensScaleInItsDesignedLogicalSize) {
+  const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+  EXPECT_DOUBLE_EQ(form_.windowHandle()->devicePixelRatio(), scale);
+  EXPECT_EQ(form_.size(), QSize(352, 150));
+  const QPixmap picture = form_.grab();
+  EXPECT_EQ(picture.size(), QSize(qRound(352 * scale), qRound(150 * scale)));
+}
+
+}  // namespace
+}  // namespace orvantel::test

@@ -1,0 +1,23 @@
+#include "ui/WindowPlacement.h"
+
+#include <algorithm>
+
+namespace orvantel {
+
+namespace {
+
+// The start nearest to designed of a span of the given length inside [low, high).
+int Fit(int designed, int length, int low, int high) {
+  return std::max(low, std::min(designed, high - length));
+}
+
+}  // namespace
+
+QPoint FittedWindowPosition(const QRect& available, const QMargins& frame, const QRect& designed) {
+  const int width = frame.left() + designed.width() + frame.right();
+  const int height = frame.top() + designed.height() + frame.bottom();
+  return {Fit(designed.x(), width, available.left(), available.left() + available.width()),
+          Fit(designed.y(), height, available.top(), available.top() + available.height())};
+}
+
+}  // namespace orvantel
