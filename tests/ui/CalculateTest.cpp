@@ -104,7 +104,8 @@ TEST_F(LongResult, AFailedCalculationMovesNothingOfTheLine) {
   result->setCursorPosition(200);  // scrolled into the middle
   const QString text = result->text();
   const ResultView before = View();
-  for (const Fields& bad : {Fields{.a = ""}, Fields{.a = "0"}, Fields{.p = "67"}}) {
+  for (const test::FieldTexts& bad :
+       {test::FieldTexts{.a = ""}, test::FieldTexts{.a = "0"}, test::FieldTexts{.p = "67"}}) {
     Fill(bad);
     ASSERT_EQ(PressCalcular().size(), 1u);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
