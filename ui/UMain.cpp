@@ -12,6 +12,7 @@
 #include "command/FieldRules.h"
 #include "engine/Errors.h"
 #include "ui/DecorationAccessible.h"
+#include "ui/FormLook.h"
 #include "ui/KeyCharacter.h"
 #include "ui_UMain.h"
 
@@ -33,7 +34,9 @@ QString ApplicationTitle() {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, kWindowFlags), ui_(std::make_unique<Ui::TForm1>()) {
   InstallDecorationAccessibility();
+  setFont(FormFont());
   ui_->setupUi(this);
+  ApplyControlLooks(*this);
   move(530, 367);
   // Labels take the size of their captions in the fonts this machine has.
   for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
