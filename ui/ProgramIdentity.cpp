@@ -2,20 +2,26 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 
 namespace orvantel {
 
 namespace {
 
+constexpr int kIconSize = 48;
+
+// The icon's bytes as they are: decoding the PNG instead would cost the
+// start-up the pages of libpng and zlib, and asking QImageReader to find the
+// format would load every image-format plugin as well.
 QIcon ProgramIcon() {
-  // Decoded by Qt's own PNG reader. Left to find the format itself, the reader
-  // first loads every image-format plugin to ask it, which costs the start-up
-  // time and memory of three libraries the program never uses.
-  QImageReader reader(QStringLiteral(":/icons/orvantel.png"), "png");
-  reader.setAutoDetectImageFormat(false);
-  return QIcon(QPixmap::fromImage(reader.read()));
+  const QByteArray pixels =
+      QResource(QStringLiteral(":/icons/orvantel-48.rgba")).uncompressedData();
+  if (pixels.size() != kIconSize * kIconSize * 4) return {};
+  const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), kIconSize, kIconSize,
+                     QImage::Format_RGBA8888);
+  return QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace
