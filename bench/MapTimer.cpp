@@ -1,7 +1,9 @@
 // Starts a program under X11 and tells how long it took from exec to the map of
 // its first top-level window, and the program's peak resident set size.
 //   map_timer SETTLE_MS PROGRAM [ARG...]
-// prints "MILLISECONDS KILOBYTES". After the map it waits SETTLE_MS (so that
+// prints "MILLISECONDS KILOBYTES CPU_MILLISECONDS PAGE_FAULTS": the time to the
+// map, the peak resident set size, and the processor time and page faults of
+// the whole run. After the map it waits SETTLE_MS (so that
 // the first paint is counted in the peak), ends the program with SIGTERM and
 // takes the peak from the kernel's accounting of the reaped child.
 
@@ -85,6 +87,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "map_timer: %s mapped no window\n", argv[2]);
     return 1;
   }
-  std::printf("%.3f %ld\n", Milliseconds(started, mapped), usage.ru_maxrss);
+  const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  std::printf("%.3f %ld %.3f %ld\n", Milliseconds(started, mapped), usage.ru_maxrss, cpuMs,
+              usage.ru_minflt + usage.ru_majflt);
   return 0;
 }

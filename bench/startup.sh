@@ -2,9 +2,10 @@
 # Start-up time and peak memory of the program against a bare Qt window (one
 # entry field, one button), alternating in one X11 session (Xvfb + openbox).
 #   sh bench/startup.sh [BUILD_DIR [PAIRS [PROGRAM]]]
-# Time: from exec to the map of the window's frame; memory: the peak resident
-# set size, read when the window has been up for a moment. Prints the medians,
-# quartiles and the ratios program / bare window.
+# Time: from exec to the map of the window's frame (bench/MapTimer.cpp listens
+# for it on the X server); memory: the peak resident set size, taken when the
+# window has been up for a moment. Prints the medians, quartiles and the ratios
+# program / bare window.
 set -eu
 
 build=$(cd "${1:-build/release}" && pwd)
@@ -57,7 +58,7 @@ while [ $i -lt "$pairs" ]; do
   i=$((i + 1))
 done
 
-python3 - "$scratch/program" "$scratch/bare" "$pairs" <<'PY'
+python3 - "$scratch/program" "$scratch/bare" "$pairs" "$settle_ms" <<'PY'
 import statistics, sys
 
 def column(path, index):
@@ -67,12 +68,15 @@ def quartiles(values):
     q = statistics.quantiles(values, n=4)
     return q[0], statistics.median(values), q[2]
 
-program, bare, pairs = sys.argv[1], sys.argv[2], sys.argv[3]
+program, bare, pairs, settle = sys.argv[1:5]
 print(f"{pairs} alternating pairs under Xvfb + openbox")
 print(f"{'':24}{'program':>28}{'bare window':>28}{'ratio':>8}")
-for name, index, unit in (("time to mapped window", 0, "ms"), ("peak RSS", 1, "KiB")):
+rows = (("time to mapped window", 0, "ms"), ("peak RSS", 1, "KiB"),
+        ("processor time", 2, "ms"))
+for name, index, unit in rows:
     p, b = quartiles(column(program, index)), quartiles(column(bare, index))
     span = lambda q: f"{q[1]:9.1f} ({q[0]:.1f}-{q[2]:.1f})"
     print(f"{name + ' (' + unit + ')':24}{span(p):>28}{span(b):>28}{p[1] / b[1]:8.3f}")
-print("medians, with the quartiles in brackets; ratio = program / bare window")
+print("medians, with the quartiles in brackets; ratio = program / bare window;")
+print(f"processor time: user + system over the whole run, {settle} ms after the map included")
 PY
