@@ -11,6 +11,8 @@ set -eu
 build=$(cd "${1:-build/release}" && pwd)
 picture=${2:-}
 wait_s=10 # the longest any one step may take
+# Set once this session's sway is up; never those of a desktop around us.
+unset WAYLAND_DISPLAY SWAYSOCK
 
 for tool in sway swaymsg wtype grim wl-paste jq setpriv dbus-daemon /usr/bin/python3; do
   command -v $tool >/dev/null || { echo "journey: needs $tool" >&2; exit 1; }
@@ -30,16 +32,26 @@ if [ "$(id -u)" -eq 0 ]; then
   user=orvantel-wayland
   id -u $user >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin $user
   chown "$user:" "$run"
-  as_user() { setpriv --reuid="$user" --regid="$user" --clear-groups "$@"; }
+  as_user="setpriv --reuid=$user --regid=$user --clear-groups"
 else
-  as_user() { "$@"; }
+  as_user=""
 fi
 # A command inside the session, as its user, with nothing of this shell's
 # environment but the session's own.
 in_session() {
-  as_user env -i PATH=/usr/bin:/bin HOME="$scratch" XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 \
+  $as_user env -i PATH=/usr/bin:/bin HOME="$scratch" XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$run/bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY=$WAYLAND_DISPLAY} ${SWAYSOCK:+SWAYSOCK=$SWAYSOCK} "$@"
+}
+# The same in the background: the job becomes the command itself, so that $!
+# is the process to end.
+start_in_session() {
+  log=$1
+  shift
+  (exec $as_user env -i PATH=/usr/bin:/bin HOME="$scratch" XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$run/bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    ${WAYLAND_DISPLAY:+WAYLAND_DISPLAY=$WAYLAND_DISPLAY} ${SWAYSOCK:+SWAYSOCK=$SWAYSOCK} \
+    "$@" >"$log" 2>&1) &
 }
 
 started=$(date +%s)
@@ -72,14 +84,14 @@ await() {
 }
 
 # The session's bus, for the accessibility bus that it starts on demand.
-in_session dbus-daemon --session --nofork --address="unix:path=$run/bus" >"$scratch/bus.log" 2>&1 &
+start_in_session "$scratch/bus.log" dbus-daemon --session --nofork --address="unix:path=$run/bus"
 bus=$!
 bus_up() { [ -S "$run/bus" ]; }
 await "the session bus starts" bus_up
 
 printf 'xwayland disable\ndefault_border normal\nfocus_follows_mouse no\n' >"$scratch/sway.config"
-WAYLAND_DISPLAY='' SWAYSOCK='' in_session WLR_BACKENDS=headless WLR_RENDERER=pixman \
-  WLR_LIBINPUT_NO_DEVICES=1 sway -c "$scratch/sway.config" >"$scratch/sway.log" 2>&1 &
+start_in_session "$scratch/sway.log" WLR_BACKENDS=headless \
+  WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$scratch/sway.config"
 compositor=$!
 sockets_up() {
   set -- "$run"/wayland-[0-9] "$run"/sway-ipc.*.sock
@@ -90,7 +102,7 @@ sockets_up() {
 await "sway starts" sockets_up
 ok "headless sway $(in_session swaymsg -t get_version -r | jq -r .human_readable) as $(id -un ${user:-})"
 
-in_session QT_QPA_PLATFORM=wayland "$scratch/orvantel" >"$scratch/program.log" 2>&1 &
+start_in_session "$scratch/program.log" QT_QPA_PLATFORM=wayland "$scratch/orvantel"
 program=$!
 
 # The window, as the sway tree has it: the main window is titled "Orvantel",
@@ -121,13 +133,13 @@ ok "window 'Orvantel' appears natively ($shell), focused, 352x150"
 #  Error: Shift+Tab twice back to p; BackSpace empties it; Enter, Enter: the
 #  box; Enter closes it.
 #  Back in the window: Shift+Tab to p, "3", Enter, Enter; Tab; Ctrl+C.
-in_session wtype -d 30 \
+start_in_session "$scratch/keys.log" wtype -d 30 \
   -s 300 -k End -k BackSpace 2 -k Return 1 -k Return -k BackSpace 3 -k Return 1 -k Return 2 -k Return \
   -s 200 -k Return -s 300 -k Tab -M ctrl c -m ctrl -s 2500 \
   -M shift -k Tab -k Tab -m shift -k BackSpace -k Return -s 200 -k Return \
   -s 5000 -k Return -s 3000 \
   -M shift -k Tab -m shift 3 -k Return -s 200 -k Return -s 300 -k Tab -M ctrl c -m ctrl \
-  -s 2500 >"$scratch/keys.log" 2>&1 &
+  -s 2500
 keys=$!
 
 square='4X² + 12X.Y + 9Y²'
