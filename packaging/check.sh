@@ -40,6 +40,7 @@ stray=$(dpkg-deb -c "$deb" | awk '{ print $6 }' |
     -e '^\./usr/share/metainfo/' -e '^\./usr/share/icons/hicolor/') &&
   fail "the package ships more than the program: $stray"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package depends on no Qt libraries"
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
 
 echo "== installation and start"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall "$deb"

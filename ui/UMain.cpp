@@ -14,6 +14,7 @@
 #include "command/FieldRules.h"
 #include "engine/Errors.h"
 #include "ui/DecorationAccessible.h"
+#include "ui/FormLook.h"
 #include "ui/KeyCharacter.h"
 #include "ui/WholeCharacters.h"
 #include "ui/WindowPlacement.h"
@@ -40,7 +41,9 @@ QString ApplicationTitle() {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, kWindowFlags), ui_(std::make_unique<Ui::TForm1>()) {
   InstallDecorationAccessibility();
+  setFont(FormFont());
   ui_->setupUi(this);
+  ApplyControlLooks(*this);
   PlaceOnScreen();
   // Labels take the size of their captions in the fonts this machine has.
   for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();

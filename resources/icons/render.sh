@@ -1,6 +1,9 @@
 #!/bin/sh
-# Renders the committed bitmaps from orvantel.svg (needs librsvg2-bin and icoutils).
+# Renders the committed bitmaps from orvantel.svg (needs librsvg2-bin, icoutils
+# and imagemagick). orvantel-48.rgba holds the 48 px picture's bytes as they
+# are, R, G, B, A, row by row: the window icon, shown without a PNG decoder.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 rsvg-convert -w 48 -h 48 "$here/orvantel.svg" -o "$here/orvantel.png"
 icotool --create --output="$here/../windows/orvantel.ico" "$here/orvantel.png"
+stream -map rgba -storage-type char "$here/orvantel.png" "$here/orvantel-48.rgba"

@@ -1,0 +1,82 @@
+#!/bin/sh
+# Start-up time and peak memory of the program against a bare Qt window (one
+# entry field, one button), alternating in one X11 session (Xvfb + openbox).
+#   sh bench/startup.sh [BUILD_DIR [PAIRS [PROGRAM]]]
+# Time: from exec to the map of the window's frame (bench/MapTimer.cpp listens
+# for it on the X server); memory: the peak resident set size, taken when the
+# window has been up for a moment. Prints the medians, quartiles and the ratios
+# program / bare window.
+set -eu
+
+build=$(cd "${1:-build/release}" && pwd)
+pairs=${2:-40}
+program=${3:-$build/ui/orvantel}
+bare=$build/bench/bare_window
+timer=$build/bench/map_timer
+settle_ms=300
+for tool in "$program" "$bare" "$timer"; do
+  [ -x "$tool" ] || { echo "startup.sh: $tool is not built" >&2; exit 1; }
+done
+for tool in Xvfb openbox; do
+  command -v $tool >/dev/null || { echo "startup.sh: needs $tool (apt-get install xvfb openbox)" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+cleanup() {
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT INT TERM
+
+# A display of our own, numbered by the server.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$scratch/display")"
+openbox >"$scratch/openbox.log" 2>&1 &
+wm=$!
+sleep 1
+
+# The same quiet environment for both programs.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch"
+chmod 700 "$scratch"
+
+# One warm-up each (file cache, font cache), then the pairs, the order swapped
+# every pair so that neither always runs second.
+"$timer" $settle_ms "$program" >/dev/null
+"$timer" $settle_ms "$bare" >/dev/null
+i=0
+while [ $i -lt "$pairs" ]; do
+  if [ $((i % 2)) -eq 0 ]; then order="program bare"; else order="bare program"; fi
+  for which in $order; do
+    if [ $which = program ]; then target=$program; else target=$bare; fi
+    "$timer" $settle_ms "$target" >>"$scratch/$which"
+  done
+  i=$((i + 1))
+done
+
+python3 - "$scratch/program" "$scratch/bare" "$pairs" "$settle_ms" <<'PY'
+import statistics, sys
+
+def column(path, index):
+    return [float(line.split()[index]) for line in open(path)]
+
+def quartiles(values):
+    q = statistics.quantiles(values, n=4)
+    return q[0], statistics.median(values), q[2]
+
+program, bare, pairs, settle = sys.argv[1:5]
+print(f"{pairs} alternating pairs under Xvfb + openbox")
+print(f"{'':24}{'program':>28}{'bare window':>28}{'ratio':>8}")
+rows = (("time to mapped window", 0, "ms"), ("peak RSS", 1, "KiB"),
+        ("processor time", 2, "ms"))
+for name, index, unit in rows:
+    p, b = quartiles(column(program, index)), quartiles(column(bare, index))
+    span = lambda q: f"{q[1]:9.1f} ({q[0]:.1f}-{q[2]:.1f})"
+    print(f"{name + ' (' + unit + ')':24}{span(p):>28}{span(b):>28}{p[1] / b[1]:8.3f}")
+print("medians, with the quartiles in brackets; ratio = program / bare window;")
+print(f"processor time: user + system over the whole run, {settle} ms after the map included")
+PY

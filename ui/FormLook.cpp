@@ -1,0 +1,67 @@
+#include "ui/FormLook.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+namespace orvantel {
+
+namespace {
+
+// Set as fonts and palettes rather than as a style sheet: a style sheet puts
+// every control under a style-sheet style, which cost the start-up some 600 KiB
+// of memory for the same pixels.
+
+struct Typeface {
+  const char* families[3];
+  int pixelSize;
+  bool bold;
+};
+
+constexpr Typeface kFormFont{{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 11, true};
+constexpr Typeface kBracket{{"Century", "Liberation Serif", "DejaVu Serif"}, 69, false};
+constexpr Typeface kFormula{{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 21, false};
+constexpr Typeface kExponent{{"Arial Black", "DejaVu Sans", "Liberation Sans"}, 11, true};
+constexpr Typeface kPower{{"Arial Black", "DejaVu Sans", "Liberation Sans"}, 16, true};
+
+struct ControlFont {
+  const char* control;
+  const Typeface& typeface;
+};
+
+constexpr ControlFont kControlFonts[] = {
+    {"Label1", kBracket}, {"Label5", kBracket}, {"Label2", kFormula}, {"Label3", kFormula},
+    {"Label4", kFormula}, {"eda", kFormula},    {"edb", kFormula},    {"edxa", kExponent},
+    {"edxb", kExponent},  {"edxp", kPower},     {"edres", kPower},
+};
+
+constexpr const char* kBlendedFields[] = {"eda", "edxa", "edb", "edxb", "edxp"};
+
+QFont FontOf(const Typeface& typeface) {
+  QFont font;
+  font.setFamilies({typeface.families[0], typeface.families[1], typeface.families[2]});
+  font.setPixelSize(typeface.pixelSize);
+  font.setBold(typeface.bold);
+  return font;
+}
+
+}  // namespace
+
+QFont FormFont() { return FontOf(kFormFont); }
+
+void ApplyControlLooks(QWidget& form) {
+  for (const ControlFont& entry : kControlFonts) {
+    if (QWidget* control = form.findChild<QWidget*>(entry.control)) {
+      control->setFont(FontOf(entry.typeface));
+    }
+  }
+  for (const char* name : kBlendedFields) {
+    if (QWidget* field = form.findChild<QWidget*>(name)) {
+      QPalette palette = field->palette();
+      palette.setBrush(QPalette::Base, Qt::transparent);
+      field->setPalette(palette);
+    }
+  }
+}
+
+}  // namespace orvantel
