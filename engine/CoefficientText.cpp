@@ -1,10 +1,10 @@
-#include <cstring>
-#include <string>
+#include "engine/CoefficientText.h"
 
-#include "engine/DigitPairs.h"
-#include "engine/Expansion.h"
-#include "engine/SignificantDigits.h"
-#include "engine/TermText.h"
+#include <cassert>
+#include <cstring>
+
+#include "engine/DigitWriters.h"
+#include "engine/FifteenDigits.h"
 
 namespace orvantel {
 namespace detail {
@@ -20,7 +20,7 @@ struct Significand {
 };
 
 Significand SignificandOf(Extended magnitude) {
-  const SignificantDigits cut = FifteenDigits(magnitude);
+  const FifteenDigitDecimal cut = FifteenDigits(magnitude);
   uint64_t digits = cut.digits;
   Significand result;
   result.exponent = cut.exponent;
@@ -87,9 +87,11 @@ char* WriteCoefficient(char* out, Extended v, std::string_view decimalSeparator)
 
 }  // namespace detail
 
-std::string FormatCoefficient(detail::Extended v, std::string_view decimalSeparator) {
+std::string FormatCoefficient(Extended v, std::string_view decimalSeparator) {
   std::string text(detail::kCoefficientCapacity + decimalSeparator.size(), '\0');
-  text.resize(detail::WriteCoefficient(text.data(), v, decimalSeparator) - text.data());
+  const char* const end = detail::WriteCoefficient(text.data(), v, decimalSeparator);
+  assert(end - text.data() <= static_cast<std::ptrdiff_t>(text.size()));
+  text.resize(end - text.data());
   return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/CoefficientText.h"
 #include "engine/DecimalValue.h"
 #include "engine/Expansion.h"
 #include "engine/Extended.h"
@@ -39,7 +40,7 @@ TEST(FormatCoefficient, DigitsThresholdsAndRounding) {
       {-1.5, "-1,5"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatCoefficient(detail::FromDouble(c.v), ","), c.expected) << c.expected;
+    EXPECT_EQ(FormatCoefficient(FromDouble(c.v), ","), c.expected) << c.expected;
   }
 }
 
@@ -52,7 +53,6 @@ TEST(FormatCoefficient, ExtendedValuesBeyondDouble) {
 }
 
 TEST(FormatCoefficient, WritesTheGivenSeparator) {
-  using detail::FromDouble;
   EXPECT_EQ(FormatCoefficient(FromDouble(1.25), "."), "1.25");
   EXPECT_EQ(FormatCoefficient(FromDouble(1.5e15), "."), "1.5E15");
   EXPECT_EQ(FormatCoefficient(FromDouble(0.0001), "\u066B"), "0\u066B0001");
