@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/DigitWriters.h"
+#include "engine/Errors.h"
 #include "engine/FifteenDigits.h"
 
 namespace orvantel {
@@ -11,6 +12,8 @@ namespace detail {
 namespace {
 
 constexpr int kSignificant = 15;
+constexpr int kHighestLeadingExponent = 16383;
+constexpr int kLowestLeadingExponent = -16445;  // the smallest 80-bit subnormal
 
 // The significant digits as characters, trailing zeros dropped.
 struct Significand {
@@ -74,6 +77,10 @@ char* WriteScientific(char* out, const Significand& s, std::string_view separato
 }  // namespace
 
 char* WriteCoefficient(char* out, Extended v, std::string_view decimalSeparator) {
+  // The digit arithmetic is sized for the 80-bit format's range: beyond it a
+  // value overflows, below it it is zero, as it would be in that format.
+  if (!v.IsZero() && v.LeadingExponent() > kHighestLeadingExponent) throw EOverflow();
+  if (!v.IsZero() && v.LeadingExponent() < kLowestLeadingExponent) v.significand = 0;
   if (v.negative && !v.IsZero()) *out++ = '-';
   if (v.IsZero()) {
     *out++ = '0';

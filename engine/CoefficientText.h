@@ -9,8 +9,8 @@
 namespace orvantel {
 
 // v with 15 significant digits: positional from 10^-4 up to below 10^15,
-// scientific ("1,5E15", "1E-5") otherwise, no grouping. v lies within the
-// 80-bit format's range, as every value of the engine does.
+// scientific ("1,5E15", "1E-5") otherwise, no grouping. Throws EOverflow beyond
+// the 80-bit format's range (no value of the engine gets there); below it, "0".
 std::string FormatCoefficient(Extended v, std::string_view decimalSeparator);
 
 namespace detail {

@@ -60,7 +60,9 @@ uint64_t RoundToInteger(Extended v) noexcept {
 
 EighteenDigitDecimal EighteenDigits(Extended v) {
   if (const std::optional<EighteenDigitDecimal> whole = WholeDigits(v)) return *whole;
-  // The loop corrects a missed estimate one power of ten at a time.
+  // The loop corrects a missed estimate one power of ten at a time. It ends:
+  // the digits grow tenfold with each step of scale, so they cannot jump over
+  // the 18-digit range, and the estimate misses by two at most.
   int scale = 17 - v.DecimalExponentEstimate();
   for (;;) {
     const uint64_t digits = ScaledInteger(v, scale);

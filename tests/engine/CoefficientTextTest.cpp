@@ -4,6 +4,7 @@
 
 #include "engine/CoefficientText.h"
 #include "engine/DecimalValue.h"
+#include "engine/Errors.h"
 #include "engine/Expansion.h"
 #include "engine/Extended.h"
 
@@ -50,6 +51,13 @@ TEST(FormatCoefficient, ExtendedValuesBeyondDouble) {
   // 1 + 2^-63: the digits of the value, not of a double near it.
   EXPECT_EQ(FormatCoefficient({(uint64_t{1} << 63) + 1, -63}, ","), "1");
   EXPECT_EQ(FormatCoefficient({0xFFFFFFFFFFFFFFFF, 16383 - 63}, ","), "1,18973149535723E4932");
+}
+
+TEST(FormatCoefficient, OutsideThe80BitRange) {
+  EXPECT_EQ(FormatCoefficient({uint64_t{1} << 63, -16445 - 63}, ","), "3,64519953188247E-4951");
+  EXPECT_EQ(FormatCoefficient({uint64_t{1} << 63, -16446 - 63, true}, ","), "0");
+  EXPECT_THROW(FormatCoefficient({uint64_t{1} << 63, 16384 - 63}, ","), EOverflow);
+  EXPECT_THROW(FormatCoefficient({uint64_t{1} << 63, 1 << 30}, ","), EOverflow);
 }
 
 TEST(FormatCoefficient, WritesTheGivenSeparator) {
