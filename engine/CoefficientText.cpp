@@ -1,17 +1,19 @@
-#include <cmath>
-#include <cstring>
-#include <string>
+#include "engine/CoefficientText.h"
 
-#include "engine/DigitPairs.h"
-#include "engine/Expansion.h"
-#include "engine/SignificantDigits.h"
-#include "engine/TermText.h"
+#include <cassert>
+#include <cstring>
+
+#include "engine/DigitWriters.h"
+#include "engine/Errors.h"
+#include "engine/FifteenDigits.h"
 
 namespace orvantel {
 namespace detail {
 namespace {
 
 constexpr int kSignificant = 15;
+constexpr int kHighestLeadingExponent = 16383;
+constexpr int kLowestLeadingExponent = -16445;  // the smallest 80-bit subnormal
 
 // The significant digits as characters, trailing zeros dropped.
 struct Significand {
@@ -20,8 +22,8 @@ struct Significand {
   int exponent;
 };
 
-Significand SignificandOf(long double magnitude) {
-  const SignificantDigits cut = FifteenDigits(magnitude);
+Significand SignificandOf(Extended magnitude) {
+  const FifteenDigitDecimal cut = FifteenDigits(magnitude);
   uint64_t digits = cut.digits;
   Significand result;
   result.exponent = cut.exponent;
@@ -74,24 +76,29 @@ char* WriteScientific(char* out, const Significand& s, std::string_view separato
 
 }  // namespace
 
-char* WriteCoefficient(char* out, long double v, std::string_view decimalSeparator) {
-  if (std::isnan(v)) return Write(out, "NAN");
-  if (std::signbit(v) && v != 0) *out++ = '-';
-  if (std::isinf(v)) return Write(out, "INF");
-  if (v == 0) {
+char* WriteCoefficient(char* out, Extended v, std::string_view decimalSeparator) {
+  // The digit arithmetic is sized for the 80-bit format's range: beyond it a
+  // value overflows, below it it is zero, as it would be in that format.
+  if (!v.IsZero() && v.LeadingExponent() > kHighestLeadingExponent) throw EOverflow();
+  if (!v.IsZero() && v.LeadingExponent() < kLowestLeadingExponent) v.significand = 0;
+  if (v.negative && !v.IsZero()) *out++ = '-';
+  if (v.IsZero()) {
     *out++ = '0';
     return out;
   }
-  const Significand s = SignificandOf(std::fabs(v));
+  v.negative = false;
+  const Significand s = SignificandOf(v);
   if (s.exponent >= -3 && s.exponent <= 15) return WritePositional(out, s, decimalSeparator);
   return WriteScientific(out, s, decimalSeparator);
 }
 
 }  // namespace detail
 
-std::string FormatCoefficient(long double v, std::string_view decimalSeparator) {
+std::string FormatCoefficient(Extended v, std::string_view decimalSeparator) {
   std::string text(detail::kCoefficientCapacity + decimalSeparator.size(), '\0');
-  text.resize(detail::WriteCoefficient(text.data(), v, decimalSeparator) - text.data());
+  const char* const end = detail::WriteCoefficient(text.data(), v, decimalSeparator);
+  assert(end - text.data() <= static_cast<std::ptrdiff_t>(text.size()));
+  text.resize(end - text.data());
   return text;
 }
 

@@ -19,15 +19,4 @@ struct ExpansionInput {
 // p < 0. Throws EZeroDivide, EOverflow or EInvalidOp; no partial text escapes.
 std::string ExpandBinomial(const ExpansionInput& input, std::string_view decimalSeparator);
 
-// The letters of one term: "X", "X²", "X³", "X^n", the same for Y, with "." between
-// an X part and a positive power of Y.
-std::string MonomialText(int64_t ex, int64_t ey);
-
-// v with 15 significant digits: positional from 10^-4 up to below 10^15,
-// scientific ("1,5E15", "1E-5") otherwise, no grouping.
-std::string FormatCoefficient(long double v, std::string_view decimalSeparator);
-
-// Plain decimal digits, "-" first when negative.
-std::string IntegerText(int64_t n);
-
 }  // namespace orvantel

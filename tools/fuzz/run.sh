@@ -14,9 +14,9 @@ CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebI
   -DORVANTEL_WERROR="${ORVANTEL_WERROR:-OFF}" >/dev/null
 cmake --build "$build"
 
-declare -A max_len=([parse_float]=256 [parse_integer]=64 [calculate]=256)
+declare -A max_len=([parse_float]=256 [parse_integer]=64 [calculate]=256 [expansion_digits]=8)
 status=0
-for target in parse_float parse_integer calculate; do
+for target in parse_float parse_integer calculate expansion_digits; do
   # New inputs go to a scratch corpus; the committed seeds are only read.
   work="$build/corpus/$target"
   mkdir -p "$work" "$build/findings"

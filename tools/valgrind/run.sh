@@ -8,13 +8,6 @@ cd "$(dirname "$0")/../.."
 build="build-valgrind"
 logs="$build/Testing/Temporary"
 
-# valgrind computes long double at double precision only, and the engine's and
-# the command's suites (CTest labels engine, command) expect the 80-bit
-# format's results: they run under memcheck too, but only memcheck judges them
-# here; the ordinary and sanitizer runs check their values.
-judged='ui'
-memcheck_only='engine|command'
-
 sh scripts/setup.sh valgrind
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVANTEL_SANITIZE=OFF -DORVANTEL_BUILD_BENCH=OFF
@@ -47,10 +40,7 @@ no_findings() {
 }
 
 status=0
-memcheck --output-on-failure -L "$judged" || status=1
-no_findings || status=1
-echo "== memcheck alone on the tests of 80-bit values (their run: $build/extended.log)"
-memcheck -L "$memcheck_only" >"$build/extended.log" 2>&1 || true
+memcheck --output-on-failure || status=1
 no_findings || status=1
 [ "$status" -eq 0 ] && echo "valgrind memcheck: no findings"
 exit "$status"

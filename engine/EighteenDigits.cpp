@@ -1,0 +1,79 @@
+#include "engine/EighteenDigits.h"
+
+#include <bit>
+#include <limits>
+#include <optional>
+
+#include "engine/BigUnsigned.h"
+#include "engine/DigitWriters.h"
+
+namespace orvantel::detail {
+namespace {
+
+// Bits kept beyond the 64 of the significand when dividing, so that rounding
+// sees the exact half-way point and the remainder flags everything below.
+constexpr int kGuardBits = 8;
+
+// round(round_extended(v · 10^scale)), the scaling done in exact arithmetic.
+uint64_t ScaledInteger(Extended v, int scale) {
+  BigUnsigned value(v.significand);
+  if (scale >= 0) {
+    value.MultiplyByPowerOfFive(scale);
+    return RoundToInteger(RoundToExtended(value, v.exponent + scale, false));
+  }
+  // Widen the dividend so the quotient keeps 64 + kGuardBits significant bits
+  // (2.3219… is log2 5).
+  const int divisorBits = static_cast<int>(-scale * 2.321928094887362) + 2;
+  const int widen = divisorBits + 64 + kGuardBits - std::bit_width(v.significand);
+  value.ShiftLeft(widen);
+  const bool inexact = value.DivideByPowerOfFive(-scale);
+  return RoundToInteger(RoundToExtended(value, v.exponent + scale - widen, inexact));
+}
+
+// Whole numbers below 10^18 need no scaling arithmetic: shifting their digits
+// to 18 places is exact, so this gives what the general path would.
+std::optional<EighteenDigitDecimal> WholeDigits(Extended v) {
+  if (v.exponent >= 0 || v.exponent <= -64) return std::nullopt;
+  const int shift = -v.exponent;
+  if ((v.significand & ((uint64_t{1} << shift) - 1)) != 0) return std::nullopt;
+  const uint64_t whole = v.significand >> shift;
+  if (whole >= kEighteenDigitBound) return std::nullopt;
+  uint64_t digits = whole;
+  const int count = DigitCount(whole);
+  for (int i = count; i < 18; ++i) digits *= 10;
+  return EighteenDigitDecimal{digits, count};
+}
+
+}  // namespace
+
+uint64_t RoundToInteger(Extended v) noexcept {
+  if (v.IsZero()) return 0;
+  if (v.exponent >= 0) return std::numeric_limits<uint64_t>::max();
+  const int shift = -v.exponent;
+  if (shift > 64) return 0;
+  if (shift == 64) return v.significand > uint64_t{1} << 63 ? 1 : 0;
+  const uint64_t whole = v.significand >> shift;
+  const uint64_t rest = v.significand & ((uint64_t{1} << shift) - 1);
+  const uint64_t half = uint64_t{1} << (shift - 1);
+  return whole + ((rest > half || (rest == half && (whole & 1u) != 0)) ? 1 : 0);
+}
+
+EighteenDigitDecimal EighteenDigits(Extended v) {
+  if (const std::optional<EighteenDigitDecimal> whole = WholeDigits(v)) return *whole;
+  // The loop corrects a missed estimate one power of ten at a time. It ends:
+  // the digits grow tenfold with each step of scale, so they cannot jump over
+  // the 18-digit range, and the estimate misses by two at most.
+  int scale = 17 - v.DecimalExponentEstimate();
+  for (;;) {
+    const uint64_t digits = ScaledInteger(v, scale);
+    if (digits >= kEighteenDigitBound) {
+      --scale;
+    } else if (digits < kEighteenDigitLowest) {
+      ++scale;
+    } else {
+      return {digits, 18 - scale};
+    }
+  }
+}
+
+}  // namespace orvantel::detail
