@@ -113,12 +113,12 @@ createOrvantelModule().then((orvantel) => {
     field.addEventListener("compositionstart", onCompositionStart);
     field.addEventListener("compositionend", onCompositionEnd);
     field.readOnly = false;
+    // The caret waits after the text, where typing goes on.
+    field.setSelectionRange(field.value.length, field.value.length);
   }
   byId("btncalc").addEventListener("click", calculate);
   byId("errorOk").addEventListener("click", () => errorBox.close());
 
-  const first = order[0];
-  first.focus();
-  first.setSelectionRange(first.value.length, first.value.length);
+  order[0].focus();
   byId("Form1").removeAttribute("aria-busy");
 });
