@@ -64,6 +64,22 @@ createOrvantelModule().then((orvantel) => {
     if (!typed) event.preventDefault();
   }
 
+  // The coefficients keep their caret when the keyboard brings the focus back
+  // (the browser would select their whole text); a click still places it.
+  const caretAtBlur = new Map();
+  let clicking = false;
+  function onCoefficientFocus(event) {
+    const field = event.target;
+    const end = field.value.length;
+    if (!clicking) field.setSelectionRange(...(caretAtBlur.get(field) ?? [end, end]));
+  }
+  function onCoefficientBlur(event) {
+    const field = event.target;
+    caretAtBlur.set(field, [field.selectionStart, field.selectionEnd, field.selectionDirection]);
+  }
+  document.addEventListener("mousedown", () => (clicking = true), true);
+  document.addEventListener("mouseup", () => (clicking = false), true);
+
   // An input method's composition cannot be cancelled while it runs; when it
   // ends, the field gets back the text and selection it had when it began.
   const beforeComposition = new Map();
@@ -112,6 +128,10 @@ createOrvantelModule().then((orvantel) => {
     field.addEventListener("drop", (event) => event.preventDefault());
     field.addEventListener("compositionstart", onCompositionStart);
     field.addEventListener("compositionend", onCompositionEnd);
+    if (kind === FieldKind.Coefficient) {
+      field.addEventListener("focus", onCoefficientFocus);
+      field.addEventListener("blur", onCoefficientBlur);
+    }
     field.readOnly = false;
     // The caret waits after the text, where typing goes on.
     field.setSelectionRange(field.value.length, field.value.length);

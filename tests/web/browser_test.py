@@ -206,6 +206,18 @@ class Keyboard(Page):
         self.assertEqual(self.value("edres"), "X + Y")
         self.assertEqual(self.focused(), "btncalc")
 
+    def test_tab_selects_the_exponents_and_the_coefficients_keep_their_caret(self):
+        self.keys(Keys.LEFT)  # a's caret before its 1
+        self.keys(Keys.TAB)
+        self.assertEqual((self.focused(), self.selection("edxa")), ("edxa", [0, 1]))
+        self.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual((self.focused(), self.selection("eda")), ("eda", [0, 0]))
+        self.keys(Keys.TAB, Keys.TAB)
+        self.assertEqual((self.focused(), self.selection("edb")), ("edb", [1, 1]))
+        for control in ["edxb", "edxp", "btncalc", "edres"]:
+            self.keys(Keys.TAB)
+            self.assertEqual(self.focused(), control)
+
     def test_a_whole_formula_typed_with_enter_between_the_fields(self):
         # a keeps its caret (after the 1), the exponents are replaced as they are entered.
         self.keys(Keys.BACKSPACE, "2", Keys.ENTER, "3", Keys.ENTER, Keys.BACKSPACE, "-1",
