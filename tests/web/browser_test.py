@@ -127,7 +127,8 @@ class Start(Page):
                 self.assertEqual(self.element(symbol).get_attribute("aria-hidden"), "true")
 
     def test_nothing_loads_from_outside_the_page_folder(self):
-        self.driver.get_log("performance")  # what earlier pages loaded
+        for log in ["performance", "browser"]:
+            self.driver.get_log(log)  # what earlier pages logged
         browser.open_page(self.driver, ADDRESS, self.locale)
         self.fill("2", "3", "1", "1", "2")
         self.click("btncalc")
@@ -144,6 +145,9 @@ class Start(Page):
             requested,
         )
         self.assertEqual([url for url in requested if not url.startswith(ADDRESS)], [])
+        # A resource the page's policy blocked would show here.
+        severe = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(severe, [])
 
 
 class Keyboard(Page):
