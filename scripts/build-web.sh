@@ -15,3 +15,7 @@ export NODE_PATH
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DORVANTEL_BUILD_UI=OFF -DORVANTEL_BUILD_TESTS=OFF -DORVANTEL_BUILD_BENCH=OFF >/dev/null
 cmake --build build/web
+
+for file in build/web/web/site/orvantel_module.wasm build/web/web/site/orvantel_module.js; do
+  echo "$(basename "$file"): $(wc -c <"$file") bytes, $(gzip -9c "$file" | wc -c) gzipped"
+done
