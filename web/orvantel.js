@@ -77,8 +77,15 @@ createOrvantelModule().then((orvantel) => {
     const field = event.target;
     caretAtBlur.set(field, [field.selectionStart, field.selectionEnd, field.selectionDirection]);
   }
-  document.addEventListener("mousedown", () => (clicking = true), true);
-  document.addEventListener("mouseup", () => (clicking = false), true);
+  // A press focuses its field right after its listeners, before any timer runs.
+  document.addEventListener(
+    "mousedown",
+    () => {
+      clicking = true;
+      setTimeout(() => (clicking = false));
+    },
+    true,
+  );
 
   // An input method's composition cannot be cancelled while it runs; when it
   // ends, the field gets back the text and selection it had when it began.
