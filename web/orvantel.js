@@ -65,27 +65,17 @@ createOrvantelModule().then((orvantel) => {
   }
 
   // The coefficients keep their caret when the keyboard brings the focus back
-  // (the browser would select their whole text); a click still places it.
+  // (the browser would select their whole text); a click places it afterwards.
   const caretAtBlur = new Map();
-  let clicking = false;
   function onCoefficientFocus(event) {
     const field = event.target;
     const end = field.value.length;
-    if (!clicking) field.setSelectionRange(...(caretAtBlur.get(field) ?? [end, end]));
+    field.setSelectionRange(...(caretAtBlur.get(field) ?? [end, end]));
   }
   function onCoefficientBlur(event) {
     const field = event.target;
     caretAtBlur.set(field, [field.selectionStart, field.selectionEnd, field.selectionDirection]);
   }
-  // A press focuses its field right after its listeners, before any timer runs.
-  document.addEventListener(
-    "mousedown",
-    () => {
-      clicking = true;
-      setTimeout(() => (clicking = false));
-    },
-    true,
-  );
 
   // An input method's composition cannot be cancelled while it runs; when it
   // ends, the field gets back the text and selection it had when it began.
