@@ -1,5 +1,7 @@
 #include "command/ErrorText.h"
 
+#include "engine/Errors.h"
+
 namespace orvantel {
 
 std::string ErrorBoxText(std::string_view message) {
@@ -8,6 +10,11 @@ std::string ErrorBoxText(std::string_view message) {
   // as the character's own code does.
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   return text;
+}
+
+std::string ErrorBoxText(const std::exception& error) {
+  const auto* ours = dynamic_cast<const EError*>(&error);
+  return ErrorBoxText(ours != nullptr ? std::string_view(ours->Message()) : error.what());
 }
 
 }  // namespace orvantel

@@ -1,6 +1,6 @@
 #include "engine/Extended.h"
 
-#include <bit>
+#include <cstring>
 
 #include "engine/Errors.h"
 #include "engine/WideProduct.h"
@@ -12,6 +12,20 @@ using detail::ShiftLeft;
 using detail::Wide;
 
 namespace {
+
+// A binary64's bits and back. memcpy rather than std::bit_cast: some standard
+// libraries we build with (emscripten's on Debian 12) do not have it yet.
+uint64_t BitsOf(double value) noexcept {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double DoubleOf(uint64_t bits) noexcept {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 constexpr uint64_t kTopBit = uint64_t{1} << 63;
 
@@ -28,7 +42,7 @@ uint64_t RoundAway(uint64_t significand, int bits) noexcept {
 }  // namespace
 
 Extended FromDouble(double value) noexcept {
-  const uint64_t bits = std::bit_cast<uint64_t>(value);
+  const uint64_t bits = BitsOf(value);
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -58,7 +72,7 @@ Extended Multiply(Extended x, Extended y) noexcept {
 
 double RoundToDouble(Extended value) {
   const uint64_t sign = value.negative ? kTopBit : 0;
-  if (value.IsZero()) return std::bit_cast<double>(sign);
+  if (value.IsZero()) return DoubleOf(sign);
   int leading = value.LeadingExponent();
   if (leading > 1023) throw EOverflow();
   if (leading >= -1022) {
@@ -68,13 +82,13 @@ double RoundToDouble(Extended value) {
       if (++leading > 1023) throw EOverflow();
     }
     const auto biased = static_cast<uint64_t>(leading + 1023);
-    return std::bit_cast<double>(sign | (biased << 52) | (kept & ((uint64_t{1} << 52) - 1)));
+    return DoubleOf(sign | (biased << 52) | (kept & ((uint64_t{1} << 52) - 1)));
   }
   // Subnormal: the kept bits are the fraction field itself, and a carry into
   // bit 52 gives the smallest normal value's bits.
   const int dropped = 11 + (-1022 - leading);
   const uint64_t kept = dropped > 64 ? 0 : RoundAway(value.significand, dropped);
-  return std::bit_cast<double>(sign | kept);
+  return DoubleOf(sign | kept);
 }
 
 }  // namespace orvantel

@@ -12,7 +12,6 @@
 #include "command/CalculateCommand.h"
 #include "command/ErrorText.h"
 #include "command/FieldRules.h"
-#include "engine/Errors.h"
 #include "ui/DecorationAccessible.h"
 #include "ui/FormLook.h"
 #include "ui/KeyCharacter.h"
@@ -156,10 +155,7 @@ void TForm1::RunReportingErrors(const std::function<void()>& handler) {
 }
 
 void TForm1::ErrorReport(const std::exception& error) {
-  // Our own errors carry the field's text whole, NUL bytes included; what()
-  // would end it at the first one.
-  const auto* ours = dynamic_cast<const EError*>(&error);
-  const std::string text = ErrorBoxText(ours != nullptr ? ours->Message() : error.what());
+  const std::string text = ErrorBoxText(error);
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromStdString(text),
                   QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);  // a pasted "<b>" is a field's text, not markup

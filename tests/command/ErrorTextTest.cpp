@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <string>
 #include <string_view>
+
+#include "engine/Errors.h"
 
 namespace orvantel {
 namespace {
@@ -35,6 +39,15 @@ TEST(ErrorBoxText, AddsAFullStopAfterCodesAboveIt) {
     SCOPED_TRACE(c.message);
     EXPECT_EQ(ErrorBoxText(c.message), c.expected);
   }
+}
+
+// An escaped error's box text: our own errors whole, NUL bytes and all; any
+// other exception by what() it says.
+TEST(ErrorBoxText, OfAnEscapedErrorTakesItsWholeMessage) {
+  const std::string_view withNul = "'1\0x' is not a valid integer value"sv;
+  EXPECT_EQ(ErrorBoxText(EConvertError(std::string(withNul))), std::string(withNul) + ".");
+  EXPECT_EQ(ErrorBoxText(EOverflow()), "Floating point overflow.");
+  EXPECT_EQ(ErrorBoxText(std::bad_alloc()), std::string(std::bad_alloc().what()) + ".");
 }
 
 }  // namespace

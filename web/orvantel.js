@@ -1,0 +1,141 @@
+// The page's behaviour. What a field accepts, how long it may grow, the result
+// and the error box's text all come from the C++ module; this file only hands
+// the browser's events to it.
+"use strict";
+
+createOrvantelModule().then((orvantel) => {
+  const { FieldKind, KeyVerdict } = orvantel;
+  const byId = (id) => document.getElementById(id);
+
+  const kinds = new Map([
+    [byId("eda"), FieldKind.Coefficient],
+    [byId("edxa"), FieldKind.Exponent],
+    [byId("edb"), FieldKind.Coefficient],
+    [byId("edxb"), FieldKind.Exponent],
+    [byId("edxp"), FieldKind.Exponent],
+  ]);
+  // The focus order: the formula from left to right, the button, the result.
+  const order = [...kinds.keys(), byId("btncalc"), byId("edres")];
+  // Fields whose whole text is selected when Enter brings the focus to them.
+  const selectOnEntry = new Set([byId("edxa"), byId("edxb"), byId("edxp"), byId("edres")]);
+  const result = byId("edres");
+  const errorBox = byId("errorBox");
+
+  // The character a key press gives, as the window's key filter sees it: Enter,
+  // Backspace, the control code of Ctrl+letter (Ctrl+V is 22), or the printed
+  // character; null for keys that give none (arrows, Delete, Shift+Insert).
+  function keyCharacter(event) {
+    if (event.isComposing) return null;
+    if (event.key === "Enter") return 13;
+    if (event.key === "Backspace") return 8;
+    const letter = /^Key([A-Z])$/.exec(event.code);
+    if (event.ctrlKey && !event.altKey && letter) return letter[1].charCodeAt(0) - 64;
+    if (event.ctrlKey || event.metaKey) return null;
+    const characters = [...event.key];
+    return characters.length === 1 ? characters[0].codePointAt(0) : null;
+  }
+
+  function focusNext(control) {
+    const next = order[(order.indexOf(control) + 1) % order.length];
+    next.focus();
+    if (selectOnEntry.has(next)) next.select();
+  }
+
+  function onKeyDown(event) {
+    const key = keyCharacter(event);
+    if (key === null) return;
+    const verdict = orvantel.judgeKey(kinds.get(event.target), key);
+    if (verdict === KeyVerdict.Accept) return;
+    event.preventDefault();
+    if (verdict === KeyVerdict.NextField) focusNext(event.target);
+  }
+
+  // Text that arrives without a key press of its own (an on-screen keyboard, a
+  // drop, an autofill) passes the same rules; only pasting may bring in other
+  // characters, and the length limit bounds it.
+  function onBeforeInput(event) {
+    if (!event.inputType.startsWith("insert") || event.inputType === "insertFromPaste") return;
+    const kind = kinds.get(event.target);
+    const typed =
+      event.inputType === "insertText" &&
+      [...(event.data ?? "")].every(
+        (character) => orvantel.judgeKey(kind, character.codePointAt(0)) === KeyVerdict.Accept,
+      );
+    if (!typed) event.preventDefault();
+  }
+
+  // The coefficients keep their caret when the keyboard brings the focus back
+  // (the browser would select their whole text); a click places it afterwards.
+  const caretAtBlur = new Map();
+  function onCoefficientFocus(event) {
+    const field = event.target;
+    const end = field.value.length;
+    field.setSelectionRange(...(caretAtBlur.get(field) ?? [end, end]));
+  }
+  function onCoefficientBlur(event) {
+    const field = event.target;
+    caretAtBlur.set(field, [field.selectionStart, field.selectionEnd, field.selectionDirection]);
+  }
+
+  // An input method's composition cannot be cancelled while it runs; when it
+  // ends, the field gets back the text and selection it had when it began.
+  const beforeComposition = new Map();
+  function onCompositionStart(event) {
+    const field = event.target;
+    beforeComposition.set(field, [field.value, field.selectionStart, field.selectionEnd]);
+  }
+  function onCompositionEnd(event) {
+    const field = event.target;
+    const [value, start, end] = beforeComposition.get(field) ?? [field.value, 0, 0];
+    field.value = value;
+    field.setSelectionRange(start, end);
+  }
+
+  // The decimal separator of the browser's locale, as it writes 1.1.
+  function decimalSeparator() {
+    const parts = new Intl.NumberFormat().formatToParts(1.1);
+    return parts.find((part) => part.type === "decimal")?.value ?? ".";
+  }
+
+  function showError(text) {
+    const returnTo = document.activeElement;
+    byId("errorText").textContent = text;
+    errorBox.addEventListener("close", () => returnTo?.focus(), { once: true });
+    errorBox.showModal();
+    byId("errorOk").focus();
+  }
+
+  function calculate() {
+    const [a, b, xa, xb, p] = ["eda", "edb", "edxa", "edxb", "edxp"].map((id) => byId(id).value);
+    const outcome = orvantel.calculate(a, b, xa, xb, p, decimalSeparator());
+    if (outcome.isError) {
+      showError(outcome.text);
+      return;
+    }
+    result.value = outcome.text;
+    // A long result opens at its first term, not scrolled to its last.
+    result.setSelectionRange(0, 0);
+    result.scrollLeft = 0;
+  }
+
+  for (const [field, kind] of kinds) {
+    field.maxLength = orvantel.fieldMaxLength(kind);
+    field.addEventListener("keydown", onKeyDown);
+    field.addEventListener("beforeinput", onBeforeInput);
+    field.addEventListener("drop", (event) => event.preventDefault());
+    field.addEventListener("compositionstart", onCompositionStart);
+    field.addEventListener("compositionend", onCompositionEnd);
+    if (kind === FieldKind.Coefficient) {
+      field.addEventListener("focus", onCoefficientFocus);
+      field.addEventListener("blur", onCoefficientBlur);
+    }
+    field.readOnly = false;
+    // The caret waits after the text, where typing goes on.
+    field.setSelectionRange(field.value.length, field.value.length);
+  }
+  byId("btncalc").addEventListener("click", calculate);
+  byId("errorOk").addEventListener("click", () => errorBox.close());
+
+  order[0].focus();
+  byId("Form1").removeAttribute("aria-busy");
+});
