@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThreadPool>
 
 // The main of every Qt test program, and the one place their environment is
 // set, so that ctest, valgrind and a test program run by hand see the same.
@@ -15,5 +16,10 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "pt_BR.UTF-8");
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // The raster engine paints large areas on Qt's global thread pool; its idle
+  // workers would otherwise still be alive at exit, and valgrind counts their
+  // thread objects as lost.
+  QThreadPool::globalInstance()->waitForDone();
+  return status;
 }
