@@ -1,6 +1,7 @@
 #include "ui/FormLook.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
@@ -37,9 +38,27 @@ constexpr ControlFont kControlFonts[] = {
 
 constexpr const char* kBlendedFields[] = {"eda", "edxa", "edb", "edxb", "edxp"};
 
+// The typeface's families that this machine has, in their order. Qt would
+// otherwise ask fontconfig for the fallbacks of every family it does not find
+// before it tries the next one in the list, a sort of all the fonts each time,
+// only to go on to the same next family. A machine with none of them keeps the
+// whole list, and Qt's own choice.
+QStringList InstalledFamilies(const Typeface& typeface) {
+  static const QStringList installed = QFontDatabase::families();
+  QStringList families;
+  for (const char* family : typeface.families) {
+    const QString name = QString::fromLatin1(family);
+    if (installed.contains(name, Qt::CaseInsensitive)) families.append(name);
+  }
+  if (families.isEmpty()) {
+    for (const char* family : typeface.families) families.append(QString::fromLatin1(family));
+  }
+  return families;
+}
+
 QFont FontOf(const Typeface& typeface) {
   QFont font;
-  font.setFamilies({typeface.families[0], typeface.families[1], typeface.families[2]});
+  font.setFamilies(InstalledFamilies(typeface));
   font.setPixelSize(typeface.pixelSize);
   font.setBold(typeface.bold);
   return font;

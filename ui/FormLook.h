@@ -6,7 +6,7 @@ class QWidget;
 namespace orvantel {
 
 // Each font names its designed family first, then free families that Debian
-// ships, in the order they come closest.
+// ships, in the order they come closest: those of them that this machine has.
 
 // The window's font, which "Resultado" and the button keep. Give it to the
 // form before its controls are made: they then lay their texts out in it from

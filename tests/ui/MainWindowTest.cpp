@@ -1,3 +1,4 @@
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -77,39 +78,43 @@ TEST_F(MainWindow, EntryFieldsBlendIntoTheWindowAndOnlyTheResultLooksLikeAField)
   EXPECT_NE(window.pixelColor(result->geometry().center()), windowColour);
 }
 
-TEST_F(MainWindow, FontsNameTheirFamilyFirstAndFitTheirControls) {
+TEST_F(MainWindow, FontsFollowTheirFamilyChainAndFitTheirControls) {
+  // Each chain: the designed family, then the free families Debian ships.
+  const QStringList form{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+  const QStringList bracket{"Century", "Liberation Serif", "DejaVu Serif"};
+  const QStringList bold{"Arial Black", "DejaVu Sans", "Liberation Sans"};
   struct Row {
     const char* name;
-    const char* family;
+    const QStringList& chain;
     int pixelSize;
-    bool bold;
+    bool isBold;
     const char* widest;  // the widest text the control must show whole
   };
   const Row rows[] = {
-      {"Label1", "Century", 69, false, "("},
-      {"Label5", "Century", 69, false, ")"},
-      {"Label2", "MS Sans Serif", 21, false, "X"},
-      {"Label3", "MS Sans Serif", 21, false, "Y"},
-      {"Label4", "MS Sans Serif", 21, false, "+"},
-      {"Label6", "MS Sans Serif", 11, true, "Resultado"},
-      {"eda", "MS Sans Serif", 21, false, "999"},
-      {"edb", "MS Sans Serif", 21, false, "999"},
-      {"edxa", "Arial Black", 11, true, "99"},
-      {"edxb", "Arial Black", 11, true, "99"},
-      {"edxp", "Arial Black", 16, true, "99"},
-      {"edres", "Arial Black", 16, true, "4X² + 12X.Y + 9Y²"},
-      {"btncalc", "MS Sans Serif", 11, true, "Calcular"},
+      {"Label1", bracket, 69, false, "("},     {"Label5", bracket, 69, false, ")"},
+      {"Label2", form, 21, false, "X"},        {"Label3", form, 21, false, "Y"},
+      {"Label4", form, 21, false, "+"},        {"Label6", form, 11, true, "Resultado"},
+      {"eda", form, 21, false, "999"},         {"edb", form, 21, false, "999"},
+      {"edxa", bold, 11, true, "99"},          {"edxb", bold, 11, true, "99"},
+      {"edxp", bold, 16, true, "99"},          {"edres", bold, 16, true, "4X² + 12X.Y + 9Y²"},
+      {"btncalc", form, 11, true, "Calcular"},
   };
   for (const Row& row : rows) {
     QWidget* control = Control(row.name);
     ASSERT_NE(control, nullptr);
     const QFont font = control->font();
-    EXPECT_EQ(font.families().value(0), row.family) << row.name;
-    EXPECT_GT(font.families().size(), 1) << row.name << ": no free fallback";
-    EXPECT_EQ(font.pixelSize(), row.pixelSize) << row.name;
-    EXPECT_EQ(font.bold(), row.bold) << row.name;
-    EXPECT_TRUE(font.families().contains(QFontInfo(font).family()))
+    // The chain's families this machine has, in the chain's order, so that
+    // characters one lacks come from the next; none of them is dropped.
+    QStringList installed;
+    for (const QString& family : row.chain) {
+      if (QFontDatabase::hasFamily(family)) installed.append(family);
+    }
+    ASSERT_GT(installed.size(), 1) << row.name << ": no free fallback installed";
+    EXPECT_EQ(font.families(), installed) << row.name;
+    EXPECT_EQ(QFontInfo(font).family(), installed.first())
         << row.name << " is drawn in " << QFontInfo(font).family().toStdString();
+    EXPECT_EQ(font.pixelSize(), row.pixelSize) << row.name;
+    EXPECT_EQ(font.bold(), row.isBold) << row.name;
 
     const QFontMetrics metrics(font);
     EXPECT_LE(metrics.height(), control->height()) << row.name;
