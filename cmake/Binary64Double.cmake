@@ -4,6 +4,9 @@
 # that is not so.
 include(CheckCXXSourceCompiles)
 
+# Checked at every configuration: the compiler's flags may have changed since.
+unset(ORVANTEL_DOUBLE_IS_BINARY64 CACHE)
+unset(ORVANTEL_DOUBLE_ROUNDS_TO_BINARY64 CACHE)
 set(CMAKE_REQUIRED_QUIET ON)
 check_cxx_source_compiles([=[
 #include <limits>
