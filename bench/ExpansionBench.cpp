@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Expansion.h"
+#include "engine/Extended.h"
 
 namespace {
 
@@ -20,16 +21,16 @@ BENCHMARK_CAPTURE(ExpandPower, 3X_plus_7Y_pow_20, {3, 1, 7, 1, 20});
 BENCHMARK_CAPTURE(ExpandPower, 3X_plus_7Y_pow_60, {3, 1, 7, 1, 60});
 BENCHMARK_CAPTURE(ExpandPower, X_plus_Y_pow_66, {1, 1, 1, 1, 66});
 
-void FormatCoefficient(benchmark::State& state, long double value) {
+void FormatCoefficient(benchmark::State& state, double value) {
   for (auto _ : state) {
-    std::string text = orvantel::FormatCoefficient(value, ",");
+    std::string text = orvantel::FormatCoefficient(orvantel::detail::FromDouble(value), ",");
     benchmark::DoNotOptimize(text);
   }
 }
 
-BENCHMARK_CAPTURE(FormatCoefficient, whole, 7219428434016265740.0L);
-BENCHMARK_CAPTURE(FormatCoefficient, large, 4.23e50L);
-BENCHMARK_CAPTURE(FormatCoefficient, fraction, 0.1L);
+BENCHMARK_CAPTURE(FormatCoefficient, whole, 7219428434016265740.0);
+BENCHMARK_CAPTURE(FormatCoefficient, large, 4.23e50);
+BENCHMARK_CAPTURE(FormatCoefficient, fraction, 0.1);
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "command/FieldParsing.h"
-#include "engine/DoubleRounding.h"
 #include "engine/Expansion.h"
+#include "engine/Extended.h"
 
 namespace orvantel {
 

@@ -1,11 +1,11 @@
 #include "command/FieldParsing.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "command/TextCursor.h"
+#include "engine/DecimalValue.h"
 #include "engine/Errors.h"
 
 namespace orvantel {
@@ -36,37 +36,9 @@ int TakeExponent(detail::TextCursor& in) {
   return negative ? -exponent : exponent;
 }
 
-// whole.fraction × 10^exponent, rounded once to extended; nullopt beyond its
-// range. The conversion works on a text of our own making ("<digits>e<scale>"),
-// so the C locale's decimal point plays no part.
-std::optional<long double> ScaleDigits(std::string_view whole, std::string_view fraction,
-                                       int exponent) {
-  std::string canonical;
-  canonical.reserve(whole.size() + fraction.size() + 24);
-  canonical.append(whole).append(fraction);
-  const size_t first = canonical.find_first_not_of('0');
-  if (first == std::string::npos) return 0.0L;
-  canonical.erase(0, first);
-
-  const int64_t scale = exponent - static_cast<int64_t>(fraction.size());
-  // Power of ten of the leading digit: it tells overflow from underflow below.
-  const int64_t leading = scale + static_cast<int64_t>(canonical.size()) - 1;
-  canonical += 'e';
-  canonical += std::to_string(scale);
-
-  long double value = 0;
-  const std::from_chars_result read =
-      std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-  // An underflow is not an error: such values are zero to every later use (as
-  // doubles). from_chars leaves them unset, subnormals included.
-  if (read.ec == std::errc::result_out_of_range && leading < 0) return 0.0L;
-  if (read.ec != std::errc()) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
-long double ParseFloat(std::string_view text, std::string_view decimalSeparator) {
+detail::Extended ParseFloat(std::string_view text, std::string_view decimalSeparator) {
   detail::TextCursor in(text);
   in.SkipBlanks();
   const bool negative = in.TakeMinus();
@@ -79,9 +51,14 @@ long double ParseFloat(std::string_view text, std::string_view decimalSeparator)
   in.SkipBlanks();
   if (!in.AtEnd()) throw NotValid(text, "floating point");
 
-  const std::optional<long double> magnitude = ScaleDigits(whole, fraction, exponent);
-  if (!magnitude) throw NotValid(text, "floating point");
-  return negative ? -*magnitude : *magnitude;
+  std::string digits;
+  digits.reserve(whole.size() + fraction.size());
+  digits.append(whole).append(fraction);
+  std::optional<detail::Extended> value =
+      detail::DecimalToExtended(digits, exponent - static_cast<int64_t>(fraction.size()));
+  if (!value) throw NotValid(text, "floating point");
+  value->negative = negative;
+  return *value;
 }
 
 int32_t ParseInteger(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/Extended.h"
+
 namespace orvantel {
 
 // A field's text as a number in extended precision: blanks, an optional sign,
@@ -10,7 +12,7 @@ namespace orvantel {
 // exponent, blanks. The value is rounded once; below the normal extended range
 // it reads as zero. Throws EConvertError "'<text>' is not a valid floating point
 // value", also beyond the extended range.
-long double ParseFloat(std::string_view text, std::string_view decimalSeparator);
+detail::Extended ParseFloat(std::string_view text, std::string_view decimalSeparator);
 
 // A field's text as a signed 32-bit integer, decimal or hexadecimal ("$1F",
 // "0x1F"). Throws EConvertError "'<text>' is not a valid integer value".

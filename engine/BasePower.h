@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/Extended.h"
+
 namespace orvantel::detail {
 
 // Integer powers of one base through exp(n·ln|x|) in extended precision. The
@@ -14,7 +16,7 @@ class BasePower {
   BasePower(double base, int32_t highest) noexcept;
 
   // base^n rounded to double. Throws EZeroDivide for a zero base, EOverflow
-  // beyond the double range, EInvalidOp when the base is not a number.
+  // beyond the double range, EInvalidOp when n·ln|base| is not a number.
   double Raise(int32_t n) const;
 
  private:
@@ -23,10 +25,12 @@ class BasePower {
   static constexpr int kMostExactPowers = 53;  // 2^0 … 2^52
   std::array<double, kMostExactPowers> exactPowers_;
   int32_t exactCount_ = 0;
-  bool unit_;  // |base| = 1: every power is exact
-  long double log_;
   bool zero_;
+  bool notANumber_;
+  bool infinite_;
+  bool unit_;  // |base| = 1: every power is exact
   bool negative_;
+  Extended log_;
 };
 
 }  // namespace orvantel::detail

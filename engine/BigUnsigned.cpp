@@ -1,6 +1,7 @@
 #include "engine/BigUnsigned.h"
 
 #include <bit>
+#include <cassert>
 #include <utility>
 
 namespace orvantel::detail {
@@ -32,7 +33,24 @@ void BigUnsigned::MultiplySmall(uint32_t factor) noexcept {
     limbs_[i] = static_cast<uint32_t>(product);
     carry = product >> 32;
   }
-  if (carry != 0) limbs_[size_++] = static_cast<uint32_t>(carry);
+  if (carry != 0) {
+    assert(size_ < kCapacity);
+    limbs_[size_++] = static_cast<uint32_t>(carry);
+  }
+}
+
+void BigUnsigned::MultiplyAdd(uint32_t factor, uint32_t addend) noexcept {
+  MultiplySmall(factor);
+  uint64_t carry = addend;
+  for (int i = 0; i < size_ && carry != 0; ++i) {
+    const uint64_t sum = limbs_[i] + carry;
+    limbs_[i] = static_cast<uint32_t>(sum);
+    carry = sum >> 32;
+  }
+  if (carry != 0) {
+    assert(size_ < kCapacity);
+    limbs_[size_++] = static_cast<uint32_t>(carry);
+  }
 }
 
 // A divisor known at compile time lets the compiler divide by multiplying.
@@ -76,6 +94,7 @@ void BigUnsigned::ShiftLeft(int bits) noexcept {
   if (size_ == 0 || bits == 0) return;
   const int limbShift = bits / 32;
   const int bitShift = bits % 32;
+  assert(size_ + limbShift < kCapacity);
   for (int i = size_; i <= size_ + limbShift; ++i) limbs_[i] = 0;
   for (int i = size_ - 1; i >= 0; --i) {
     const uint64_t wide = static_cast<uint64_t>(limbs_[i]) << bitShift;
@@ -94,15 +113,13 @@ int BigUnsigned::BitLength() const noexcept {
 
 uint64_t BigUnsigned::Bits(int from, int count) const noexcept {
   // count ≤ 64 bits starting inside one limb span at most three limbs.
+  auto limb = [this](int i) -> uint64_t { return i < size_ ? limbs_[i] : 0u; };
   const int first = from / 32;
-  unsigned __int128 window = 0;
-  for (int i = 2; i >= 0; --i) {
-    const int limb = first + i;
-    window = (window << 32) | (limb < size_ ? limbs_[limb] : 0u);
-  }
-  window >>= from % 32;
-  const unsigned __int128 mask = (static_cast<unsigned __int128>(1) << count) - 1;
-  return static_cast<uint64_t>(window & mask);
+  const int shift = from % 32;
+  const uint64_t low = limb(first) | (limb(first + 1) << 32);
+  uint64_t window = low >> shift;
+  if (shift != 0) window |= limb(first + 2) << (64 - shift);
+  return count == 64 ? window : window & ((uint64_t{1} << count) - 1);
 }
 
 bool BigUnsigned::AnyBitBelow(int bit) const noexcept {
@@ -112,6 +129,24 @@ bool BigUnsigned::AnyBitBelow(int bit) const noexcept {
   }
   if (fullLimbs >= size_ || bit % 32 == 0) return false;
   return (limbs_[fullLimbs] & ((1u << (bit % 32)) - 1u)) != 0;
+}
+
+Extended RoundToExtended(const BigUnsigned& value, int shift, bool inexact) noexcept {
+  const int length = value.BitLength();
+  if (length == 0) return {};
+  if (length <= 64) return Normalised(value.Bits(0, 64), shift);
+  int dropped = length - 64;
+  uint64_t significand = value.Bits(dropped, 64);
+  const bool half = value.Bits(dropped - 1, 1) != 0;
+  const bool below = inexact || value.AnyBitBelow(dropped - 1);
+  if (half && (below || (significand & 1u) != 0)) {
+    ++significand;
+    if (significand == 0) {
+      significand = uint64_t{1} << 63;
+      ++dropped;
+    }
+  }
+  return {significand, shift + dropped};
 }
 
 }  // namespace orvantel::detail

@@ -4,13 +4,20 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/Extended.h"
+
 namespace orvantel::detail {
 
-// A non-negative integer of up to 13,440 bits: enough for any extended value
-// scaled by the power of ten that gives it 18 integer digits.
+// A non-negative integer of up to 14,080 bits: enough for any value of the
+// 80-bit extended range scaled by the power of ten that gives it 18 integer
+// digits, and for a decimal text of up to 1,001 significant digits scaled into
+// that range.
 class BigUnsigned {
  public:
   explicit BigUnsigned(uint64_t value) noexcept;
+
+  // this · factor + addend.
+  void MultiplyAdd(uint32_t factor, uint32_t addend) noexcept;
 
   void MultiplyByPowerOfFive(int exponent) noexcept;
   // Returns whether the division left a remainder.
@@ -23,7 +30,7 @@ class BigUnsigned {
   bool AnyBitBelow(int bit) const noexcept;
 
  private:
-  static constexpr int kCapacity = 420;
+  static constexpr int kCapacity = 440;
 
   void MultiplySmall(uint32_t factor) noexcept;
   template <uint32_t Divisor>
@@ -37,5 +44,9 @@ class BigUnsigned {
   std::array<uint32_t, kCapacity> limbs_;
   int size_ = 0;
 };
+
+// value · 2^shift (plus something nonzero below its last bit when inexact),
+// rounded to a 64-bit significand, ties to even.
+Extended RoundToExtended(const BigUnsigned& value, int shift, bool inexact) noexcept;
 
 }  // namespace orvantel::detail

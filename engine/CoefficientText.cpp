@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -20,7 +19,7 @@ struct Significand {
   int exponent;
 };
 
-Significand SignificandOf(long double magnitude) {
+Significand SignificandOf(Extended magnitude) {
   const SignificantDigits cut = FifteenDigits(magnitude);
   uint64_t digits = cut.digits;
   Significand result;
@@ -74,22 +73,21 @@ char* WriteScientific(char* out, const Significand& s, std::string_view separato
 
 }  // namespace
 
-char* WriteCoefficient(char* out, long double v, std::string_view decimalSeparator) {
-  if (std::isnan(v)) return Write(out, "NAN");
-  if (std::signbit(v) && v != 0) *out++ = '-';
-  if (std::isinf(v)) return Write(out, "INF");
-  if (v == 0) {
+char* WriteCoefficient(char* out, Extended v, std::string_view decimalSeparator) {
+  if (v.negative && !v.IsZero()) *out++ = '-';
+  if (v.IsZero()) {
     *out++ = '0';
     return out;
   }
-  const Significand s = SignificandOf(std::fabs(v));
+  v.negative = false;
+  const Significand s = SignificandOf(v);
   if (s.exponent >= -3 && s.exponent <= 15) return WritePositional(out, s, decimalSeparator);
   return WriteScientific(out, s, decimalSeparator);
 }
 
 }  // namespace detail
 
-std::string FormatCoefficient(long double v, std::string_view decimalSeparator) {
+std::string FormatCoefficient(detail::Extended v, std::string_view decimalSeparator) {
   std::string text(detail::kCoefficientCapacity + decimalSeparator.size(), '\0');
   text.resize(detail::WriteCoefficient(text.data(), v, decimalSeparator) - text.data());
   return text;

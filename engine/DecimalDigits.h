@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/Extended.h"
+
 namespace orvantel::detail {
 
 // The range of the 18 digits: 10^17 up to below 10^18.
@@ -14,10 +16,13 @@ struct DecimalDigits {
   int exponent;
 };
 
-// Scales v (positive, finite) by the power of ten that gives its integer part 18
-// digits, holds the scaled value in extended precision and rounds it to an
-// integer, both roundings to nearest with ties to even. The scaling is done
-// exactly, so the digits do not depend on how a library rounds powers of ten.
-DecimalDigits EighteenDigits(long double v);
+// Scales v (positive, within the 80-bit format's range) by the power of ten that
+// gives its integer part 18 digits, holds the scaled value in extended precision
+// and rounds it to an integer, both roundings to nearest with ties to even. The
+// scaling is done exactly, so the digits do not depend on rounded powers of ten.
+DecimalDigits EighteenDigits(Extended v);
+
+// The nearest integer to a non-negative v, ties to even; UINT64_MAX from 2^63 on.
+uint64_t RoundToInteger(Extended v) noexcept;
 
 }  // namespace orvantel::detail

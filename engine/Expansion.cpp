@@ -5,7 +5,7 @@
 
 #include "engine/BasePower.h"
 #include "engine/BinomialRow.h"
-#include "engine/DoubleRounding.h"
+#include "engine/Extended.h"
 #include "engine/TermText.h"
 
 namespace orvantel {
@@ -39,9 +39,10 @@ std::string ExpandBinomial(const ExpansionInput& input, std::string_view decimal
     const auto xExponent = static_cast<int32_t>(input.p - i);
     const double x = a.Raise(xExponent);
     if (i > 0) coefficients.Advance();
-    const long double partial = static_cast<long double>(coefficients.Value()) * x;
+    const detail::Extended partial =
+        detail::Multiply(detail::FromInteger(coefficients.Value()), detail::FromDouble(x));
     const double y = b.Raise(static_cast<int32_t>(i));
-    const double value = detail::RoundToDouble(static_cast<long double>(y) * partial);
+    const double value = detail::RoundToDouble(detail::Multiply(detail::FromDouble(y), partial));
 
     const int64_t ex = xExponent * static_cast<int64_t>(input.xa);
     const int64_t ey = i * static_cast<int64_t>(input.xb);
@@ -55,8 +56,7 @@ std::string ExpandBinomial(const ExpansionInput& input, std::string_view decimal
     }
     // A plain 1 in front of letters is left out; -1 and a lone 1 are written.
     if (value != 1.0 || (ex == 0 && ey == 0)) {
-      end = detail::WriteCoefficient(end, std::fabs(static_cast<long double>(value)),
-                                     decimalSeparator);
+      end = detail::WriteCoefficient(end, detail::FromDouble(std::fabs(value)), decimalSeparator);
     }
     end = detail::WriteMonomial(end, ex, ey);
     result.append(start, end);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Extended.h"
+
 namespace orvantel {
 
 // The five numbers of (a·X^xa + b·Y^xb)^p.
@@ -24,8 +26,9 @@ std::string ExpandBinomial(const ExpansionInput& input, std::string_view decimal
 std::string MonomialText(int64_t ex, int64_t ey);
 
 // v with 15 significant digits: positional from 10^-4 up to below 10^15,
-// scientific ("1,5E15", "1E-5") otherwise, no grouping.
-std::string FormatCoefficient(long double v, std::string_view decimalSeparator);
+// scientific ("1,5E15", "1E-5") otherwise, no grouping. v lies within the
+// 80-bit format's range, as every value of the engine does.
+std::string FormatCoefficient(detail::Extended v, std::string_view decimalSeparator);
 
 // Plain decimal digits, "-" first when negative.
 std::string IntegerText(int64_t n);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/Extended.h"
+
 namespace orvantel::detail {
 
 // A positive value cut to 15 significant digits as 0.d1…d15 × 10^exponent.
@@ -11,6 +13,6 @@ struct SignificantDigits {
 };
 
 // The 18 digits of EighteenDigits cut to 15, half up on the 16th digit.
-SignificantDigits FifteenDigits(long double v);
+SignificantDigits FifteenDigits(Extended v);
 
 }  // namespace orvantel::detail

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/Extended.h"
+
 namespace orvantel::detail {
 
 // Writers behind the public text functions. Each writes at out, returns the
@@ -16,7 +18,7 @@ constexpr size_t kCoefficientCapacity = 24;
 constexpr size_t kMonomialCapacity = 48;
 constexpr size_t kIntegerCapacity = 20;
 
-char* WriteCoefficient(char* out, long double v, std::string_view decimalSeparator);
+char* WriteCoefficient(char* out, Extended v, std::string_view decimalSeparator);
 char* WriteMonomial(char* out, int64_t ex, int64_t ey);
 char* WriteInteger(char* out, int64_t n);
 

@@ -1,7 +1,6 @@
 // The whole command on arbitrary bytes: the input holds the five field texts
 // a, b, xa, xb, p separated by line breaks (p takes the rest).
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "command/FieldParsing.h"
 #include "engine/Errors.h"
 #include "engine/Expansion.h"
+#include "engine/Extended.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {
@@ -75,15 +75,16 @@ std::array<std::string_view, 5> CutFields(std::string_view input) {
 // The fields as numbers when each converts and a and b fit doubles.
 std::optional<orvantel::ExpansionInput> Convert(const std::array<std::string_view, 5>& fields) {
   try {
-    const double a = static_cast<double>(orvantel::ParseFloat(fields[0], kSeparator));
-    const double b = static_cast<double>(orvantel::ParseFloat(fields[1], kSeparator));
-    if (std::isinf(a) || std::isinf(b)) return std::nullopt;
+    const double a = orvantel::detail::RoundToDouble(orvantel::ParseFloat(fields[0], kSeparator));
+    const double b = orvantel::detail::RoundToDouble(orvantel::ParseFloat(fields[1], kSeparator));
     return orvantel::ExpansionInput{.a = a,
                                     .xa = orvantel::ParseInteger(fields[2]),
                                     .b = b,
                                     .xb = orvantel::ParseInteger(fields[3]),
                                     .p = orvantel::ParseInteger(fields[4])};
   } catch (const orvantel::EConvertError&) {
+    return std::nullopt;
+  } catch (const orvantel::EOverflow&) {
     return std::nullopt;
   }
 }

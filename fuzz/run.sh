@@ -11,9 +11,9 @@ build="$(cd "$here/.." && pwd)/build-fuzz"
 CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
 
-declare -A max_len=([parse_float]=256 [parse_integer]=64 [calculate]=256)
+declare -A max_len=([parse_float]=256 [parse_integer]=64 [calculate]=256 [expansion_digits]=8)
 status=0
-for target in parse_float parse_integer calculate; do
+for target in parse_float parse_integer calculate expansion_digits; do
   # New inputs go to a scratch corpus; the committed seeds are only read.
   work="$build/corpus/$target"
   mkdir -p "$work" "$build/findings"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Errors.h"
+#include "engine/Extended.h"
 
 namespace orvantel {
 namespace {
@@ -38,61 +39,66 @@ TEST(ParseFloat, AcceptedTexts) {
   struct Case {
     std::string_view text;
     std::string_view separator;
-    long double expected;
+    detail::Extended expected;
   };
+  using detail::FromDouble;
   const Case cases[] = {
-      {"1", ",", 1.0L},
-      {"  -12,5  ", ",", -12.5L},
-      {"+0,25", ",", 0.25L},
-      {",5", ",", 0.5L},
-      {"7,", ",", 7.0L},
-      {",", ",", 0.0L},
-      {"1.5", ".", 1.5L},
+      {"1", ",", FromDouble(1.0)},
+      {"  -12,5  ", ",", FromDouble(-12.5)},
+      {"+0,25", ",", FromDouble(0.25)},
+      {",5", ",", FromDouble(0.5)},
+      {"7,", ",", FromDouble(7.0)},
+      {",", ",", FromDouble(0.0)},
+      {"1.5", ".", FromDouble(1.5)},
       {"1\xD9\xAB"
        "5",
-       kArabicSeparator, 1.5L},
-      {"00012", "", 12.0L},
-      {"1E3", ",", 1000.0L},
-      {"1e-2", ",", 0.01L},
-      {"1E+2", ",", 100.0L},
-      {"123,45E-2", ",", 1.2345L},
-      {"0,001e3", ",", 1.0L},
-      {",E5", ",", 0.0L},
+       kArabicSeparator, FromDouble(1.5)},
+      {"00012", "", FromDouble(12.0)},
+      {"1E3", ",", FromDouble(1000.0)},
+      {"1e-2", ",", {0xA3D70A3D70A3D70A, -70}},
+      {"1E+2", ",", FromDouble(100.0)},
+      {"123,45E-2", ",", {0x9E04189374BC6A7F, -63}},
+      {"0,001e3", ",", FromDouble(1.0)},
+      {",E5", ",", FromDouble(0.0)},
       // "E" with no digits after it, signed or not, adds nothing.
-      {"1E", ",", 1.0L},
-      {"1e+", ",", 1.0L},
-      {"1E-  ", ",", 1.0L},
+      {"1E", ",", FromDouble(1.0)},
+      {"1e+", ",", FromDouble(1.0)},
+      {"1E-  ", ",", FromDouble(1.0)},
       // Leading zeros keep the exponent below 500, so every digit is read.
-      {"1E0000000000000003", ",", 1000.0L},
-      {"1E499", ",", 1e499L},
-      {"1E500", ",", 1e500L},
-      {"1E4932", ",", 1e4932L},
-      {"0E4999", ",", 0.0L},
-      {"1E-4999", ",", 0.0L},
+      {"1E0000000000000003", ",", FromDouble(1000.0)},
+      {"1E499", ",", {0xC7C265EA160544AC, 1594}},
+      {"1E500", ",", {0xF9B2FF649B8695D7, 1597}},
+      {"1E4932", ",", {0xD72CB2A95C7EF6CD, 16320}},
+      {"0E4999", ",", FromDouble(0.0)},
+      {"1E-4999", ",", FromDouble(0.0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(ParseFloat(c.text, c.separator), c.expected);
+    const detail::Extended value = ParseFloat(c.text, c.separator);
+    EXPECT_EQ(value.significand, c.expected.significand);
+    EXPECT_EQ(value.exponent, c.expected.exponent);
+    EXPECT_EQ(value.negative, c.expected.negative);
   }
 }
 
 TEST(ParseFloat, KeepsTheSignOfZero) {
-  EXPECT_TRUE(std::signbit(ParseFloat("-,", ",")));
-  EXPECT_TRUE(std::signbit(ParseFloat("-0", ",")));
-  EXPECT_FALSE(std::signbit(ParseFloat("0", ",")));
+  EXPECT_TRUE(ParseFloat("-,", ",").negative);
+  EXPECT_TRUE(ParseFloat("-0", ",").negative);
+  EXPECT_FALSE(ParseFloat("0", ",").negative);
 }
 
 TEST(ParseFloat, RoundsOnceToExtended) {
   // Exact in extended but not in double.
-  EXPECT_EQ(ParseFloat("9007199254740993", ","), 9007199254740993.0L);
-  EXPECT_EQ(ParseFloat("0,1", ","), 0.1L);
-  EXPECT_NE(ParseFloat("0,1", ","), static_cast<long double>(0.1));
+  using detail::Extended;
+  EXPECT_EQ(ParseFloat("9007199254740993", ","), detail::FromInteger(9007199254740993));
+  EXPECT_EQ(ParseFloat("0,1", ","), (Extended{0xCCCCCCCCCCCCCCCD, -67}));
+  EXPECT_NE(ParseFloat("0,1", ","), detail::FromDouble(0.1));
   // 1 + 2^-64 is halfway between 1 and the next extended value: ties go to
   // even, and any digit beyond the tie rounds up.
   constexpr std::string_view tie =
       "1,0000000000000000000542101086242752217003726400434970855712890625";
-  EXPECT_EQ(ParseFloat(tie, ","), 1.0L);
-  EXPECT_EQ(ParseFloat(std::string(tie) + "1", ","), std::nextafter(1.0L, 2.0L));
+  EXPECT_EQ(ParseFloat(tie, ","), detail::FromInteger(1));
+  EXPECT_EQ(ParseFloat(std::string(tie) + "1", ","), (Extended{(uint64_t{1} << 63) + 1, -63}));
 }
 
 TEST(ParseFloat, RejectedTexts) {

@@ -11,7 +11,7 @@ TEST(EighteenDigits, ExactScalingOfDoubles) {
   // Reference digits from exact rational arithmetic: v·10^k rounded to a 64-bit
   // significand, then to an integer, both ties to even.
   struct Case {
-    long double v;
+    double v;
     uint64_t digits;
     int exponent;
   };
@@ -27,31 +27,31 @@ TEST(EighteenDigits, ExactScalingOfDoubles) {
       {0x0.0000000000001p-1022, 494065645841246544, -323},
   };
   for (const Case& c : cases) {
-    const DecimalDigits d = EighteenDigits(c.v);
-    EXPECT_EQ(d.digits, c.digits) << static_cast<double>(c.v);
-    EXPECT_EQ(d.exponent, c.exponent) << static_cast<double>(c.v);
+    const DecimalDigits d = EighteenDigits(FromDouble(c.v));
+    EXPECT_EQ(d.digits, c.digits) << c.v;
+    EXPECT_EQ(d.exponent, c.exponent) << c.v;
   }
 }
 
 TEST(EighteenDigits, HalvesRoundToEven) {
-  EXPECT_EQ(EighteenDigits(100000000000000000.5L).digits, 100000000000000000u);
-  EXPECT_EQ(EighteenDigits(100000000000000001.5L).digits, 100000000000000002u);
-  EXPECT_EQ(EighteenDigits(0.25L).digits, 250000000000000000u);
+  EXPECT_EQ(EighteenDigits(Normalised(200000000000000001, -1)).digits, 100000000000000000u);
+  EXPECT_EQ(EighteenDigits(Normalised(200000000000000003, -1)).digits, 100000000000000002u);
+  EXPECT_EQ(EighteenDigits(FromDouble(0.25)).digits, 250000000000000000u);
 }
 
 TEST(EighteenDigits, WholeNumbersKeepTheirDigits) {
-  EXPECT_EQ(EighteenDigits(1).digits, 100000000000000000u);
-  EXPECT_EQ(EighteenDigits(1).exponent, 1);
-  EXPECT_EQ(EighteenDigits(999999999999999999.0L).digits, 999999999999999999u);
-  EXPECT_EQ(EighteenDigits(999999999999999999.0L).exponent, 18);
-  EXPECT_EQ(EighteenDigits(1e18L).digits, 100000000000000000u);
-  EXPECT_EQ(EighteenDigits(1e18L).exponent, 19);
+  EXPECT_EQ(EighteenDigits(FromInteger(1)).digits, 100000000000000000u);
+  EXPECT_EQ(EighteenDigits(FromInteger(1)).exponent, 1);
+  EXPECT_EQ(EighteenDigits(FromInteger(999999999999999999)).digits, 999999999999999999u);
+  EXPECT_EQ(EighteenDigits(FromInteger(999999999999999999)).exponent, 18);
+  EXPECT_EQ(EighteenDigits(FromInteger(1000000000000000000)).digits, 100000000000000000u);
+  EXPECT_EQ(EighteenDigits(FromInteger(1000000000000000000)).exponent, 19);
 }
 
 TEST(EighteenDigits, WholeExtendedRange) {
-  const long double largest = std::numeric_limits<long double>::max();
-  EXPECT_EQ(EighteenDigits(largest).exponent, 4933);
-  EXPECT_EQ(EighteenDigits(std::numeric_limits<long double>::denorm_min()).exponent, -4950);
+  // The largest 80-bit value and its smallest subnormal, 2^-16445.
+  EXPECT_EQ(EighteenDigits({0xFFFFFFFFFFFFFFFF, 16383 - 63}).exponent, 4933);
+  EXPECT_EQ(EighteenDigits({uint64_t{1} << 63, -16445 - 63}).exponent, -4950);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "engine/Errors.h"
+#include "engine/Extended.h"
+#include "engine/ExtendedMath.h"
 
 namespace orvantel {
 namespace {
@@ -102,12 +104,13 @@ TEST(SignedPower, IntegerPowersBelow2To53AreExact) {
   // extended exponential gives these same values, so check that route too.
   constexpr int64_t kLimit = int64_t{1} << 53;
   for (int64_t base = 2; base <= 9999; ++base) {
-    const long double log = std::log(static_cast<long double>(base));
+    const detail::Extended log = detail::Log(static_cast<double>(base));
     int64_t exact = 1;
     for (int32_t n = 1; exact <= kLimit / base; ++n) {
       exact *= base;
       const auto expected = static_cast<double>(exact);
-      ASSERT_EQ(static_cast<double>(std::exp(n * log)), expected) << base << "^" << n;
+      const detail::Extended y = detail::Multiply(detail::FromInteger(n), log);
+      ASSERT_EQ(detail::RoundToDouble(detail::Exp(y)), expected) << base << "^" << n;
       ASSERT_EQ(SignedPower(n, static_cast<double>(base)), expected) << base << "^" << n;
       ASSERT_EQ(SignedPower(n, static_cast<double>(-base)), n % 2 ? -expected : expected)
           << -base << "^" << n;

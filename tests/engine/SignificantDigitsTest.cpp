@@ -4,8 +4,11 @@
 
 #include <cstring>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "engine/DecimalDigits.h"
+#include "engine/DecimalValue.h"
 
 namespace orvantel::detail {
 namespace {
@@ -13,7 +16,7 @@ namespace {
 // The quick estimate may only be used where it gives the digits of the exact
 // scaling, so compare both over values from the whole double range and around
 // the places where the estimate must step aside.
-void ExpectSameAsExact(long double v) {
+void ExpectSameAsExact(Extended v) {
   const DecimalDigits exact = EighteenDigits(v);
   uint64_t kept = exact.digits / 1000 + (exact.digits % 1000 >= 500 ? 1 : 0);
   int exponent = exact.exponent;
@@ -22,8 +25,8 @@ void ExpectSameAsExact(long double v) {
     ++exponent;
   }
   const SignificantDigits quick = FifteenDigits(v);
-  ASSERT_EQ(quick.digits, kept) << static_cast<double>(v);
-  ASSERT_EQ(quick.exponent, exponent) << static_cast<double>(v);
+  ASSERT_EQ(quick.digits, kept) << v.significand << "p" << v.exponent;
+  ASSERT_EQ(quick.exponent, exponent) << v.significand << "p" << v.exponent;
 }
 
 TEST(FifteenDigits, AgreesWithExactScalingAcrossTheDoubleRange) {
@@ -33,33 +36,41 @@ TEST(FifteenDigits, AgreesWithExactScalingAcrossTheDoubleRange) {
     double v = 0;
     std::memcpy(&v, &bits, sizeof v);
     if (!(v > 0) || v > 1.7976931348623157e308) continue;
-    ExpectSameAsExact(v);
+    ExpectSameAsExact(FromDouble(v));
   }
 }
 
 TEST(FifteenDigits, AgreesWithExactScalingNearCutsAndPowersOfTen) {
-  const long double values[] = {
-      0.1L,
-      0.01L,
-      1e-5L,
-      1e15L,
-      1e17L,
-      1e18L,
-      1e300L,
-      1e-300L,
-      1234567890123455.0L,
-      1234567890123454.5L,
-      999999999999999.5L,
-      9999999999999995.0L,
-      0.12345678901234549L,
-      0.12345678901234550L,
-      0.12345678901234551L,
+  const char* const values[] = {
+      "1",
+      "1E-1",
+      "1E-2",
+      "1E-5",
+      "1E15",
+      "1E17",
+      "1E18",
+      "1E300",
+      "1E-300",
+      "1234567890123455",
+      "12345678901234545E-1",
+      "9999999999999995E-1",
+      "9999999999999995",
+      "12345678901234549E-17",
+      "12345678901234550E-17",
+      "12345678901234551E-17",
   };
-  for (long double v : values) ExpectSameAsExact(v);
-  for (long double v = 1e-20L; v < 1e25L; v *= 10) {
-    ExpectSameAsExact(v);
-    ExpectSameAsExact(v * 1.000000000000000500L);
-    ExpectSameAsExact(v * 0.999999999999999500L);
+  for (const char* text : values) {
+    const std::string_view whole(text);
+    const std::string_view digits = whole.substr(0, whole.find('E'));
+    const std::string_view rest = whole.substr(digits.size());
+    const int scale = rest.empty() ? 0 : std::stoi(std::string(rest.substr(1)));
+    ExpectSameAsExact(*DecimalToExtended(digits, scale));
+  }
+  for (int n = -20; n < 25; ++n) {
+    const Extended power = *DecimalToExtended("1", n);
+    ExpectSameAsExact(power);
+    ExpectSameAsExact(Multiply(power, FromDouble(1.0000000000000005)));
+    ExpectSameAsExact(Multiply(power, FromDouble(0.9999999999999995)));
   }
 }
 

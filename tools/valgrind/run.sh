@@ -8,12 +8,6 @@ cd "$(dirname "$0")/../.."
 build="build-valgrind"
 logs="$build/Testing/Temporary"
 
-# valgrind computes long double at double precision only. These tests expect
-# the 80-bit format's results (a new one that does belongs here): they run
-# under memcheck too, but only memcheck judges them here; the ordinary and
-# sanitizer runs check their values.
-extended='^(SignedPower\.(Values|IntegerPowersBelow2To53AreExact|NonWholeAndLargePowersGoThroughTheExponential)|FormatCoefficient\.(DigitsThresholdsAndRounding|NonFiniteValuesHaveAText)|EighteenDigits\..*|FifteenDigits\..*|ExpandBinomial\.ResultTexts|ParseFloat\.RoundsOnceToExtended|CalculateResult\..*)$'
-
 sh scripts/setup.sh valgrind
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVANTEL_SANITIZE=OFF -DORVANTEL_BUILD_BENCH=OFF
@@ -46,10 +40,7 @@ no_findings() {
 }
 
 status=0
-memcheck --output-on-failure -E "$extended" || status=1
-no_findings || status=1
-echo "== memcheck alone on the tests of 80-bit values (their run: $build/extended.log)"
-memcheck -R "$extended" >"$build/extended.log" 2>&1 || true
+memcheck --output-on-failure || status=1
 no_findings || status=1
 [ "$status" -eq 0 ] && echo "valgrind memcheck: no findings"
 exit "$status"
