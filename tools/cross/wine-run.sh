@@ -22,6 +22,6 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 mkdir -p "$(dirname "$WINEPREFIX")"
 flock -o "$WINEPREFIX.lock" sh -c '
   [ -f "$WINEPREFIX/system.reg" ] || "$1" wineboot --init
-  if "$2" -p 30; then "$1" wineboot; fi' sh "$wine" "$wineserver" </dev/null >/dev/null 2>&1 || true
+  if "$2" -p30; then "$1" wineboot; fi' sh "$wine" "$wineserver" </dev/null >/dev/null 2>&1 || true
 [ $# -eq 0 ] && exit 0
 "$wine" "$@" | tr -d '\r'
