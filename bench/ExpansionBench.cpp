@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/CoefficientText.h"
 #include "engine/Expansion.h"
 #include "engine/Extended.h"
 
@@ -23,7 +24,7 @@ BENCHMARK_CAPTURE(ExpandPower, X_plus_Y_pow_66, {1, 1, 1, 1, 66});
 
 void FormatCoefficient(benchmark::State& state, double value) {
   for (auto _ : state) {
-    std::string text = orvantel::FormatCoefficient(orvantel::detail::FromDouble(value), ",");
+    std::string text = orvantel::FormatCoefficient(orvantel::FromDouble(value), ",");
     benchmark::DoNotOptimize(text);
   }
 }

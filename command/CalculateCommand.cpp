@@ -11,8 +11,8 @@ namespace orvantel {
 std::string CalculateResult(const CalculateFields& fields, std::string_view decimalSeparator) {
   // One statement per field, in the window's order: the first bad field, or a
   // coefficient beyond the double range, is the one the error names.
-  const double a = detail::RoundToDouble(ParseFloat(fields.a, decimalSeparator));
-  const double b = detail::RoundToDouble(ParseFloat(fields.b, decimalSeparator));
+  const double a = RoundToDouble(ParseFloat(fields.a, decimalSeparator));
+  const double b = RoundToDouble(ParseFloat(fields.b, decimalSeparator));
   const int32_t xa = ParseInteger(fields.xa);
   const int32_t xb = ParseInteger(fields.xb);
   const int32_t p = ParseInteger(fields.p);

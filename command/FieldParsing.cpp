@@ -38,7 +38,7 @@ int TakeExponent(detail::TextCursor& in) {
 
 }  // namespace
 
-detail::Extended ParseFloat(std::string_view text, std::string_view decimalSeparator) {
+Extended ParseFloat(std::string_view text, std::string_view decimalSeparator) {
   detail::TextCursor in(text);
   in.SkipBlanks();
   const bool negative = in.TakeMinus();
@@ -54,7 +54,7 @@ detail::Extended ParseFloat(std::string_view text, std::string_view decimalSepar
   std::string digits;
   digits.reserve(whole.size() + fraction.size());
   digits.append(whole).append(fraction);
-  std::optional<detail::Extended> value =
+  std::optional<Extended> value =
       detail::DecimalToExtended(digits, exponent - static_cast<int64_t>(fraction.size()));
   if (!value) throw NotValid(text, "floating point");
   value->negative = negative;

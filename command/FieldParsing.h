@@ -12,7 +12,7 @@ namespace orvantel {
 // exponent, blanks. The value is rounded once; below the normal extended range
 // it reads as zero. Throws EConvertError "'<text>' is not a valid floating point
 // value", also beyond the extended range.
-detail::Extended ParseFloat(std::string_view text, std::string_view decimalSeparator);
+Extended ParseFloat(std::string_view text, std::string_view decimalSeparator);
 
 // A field's text as a signed 32-bit integer, decimal or hexadecimal ("$1F",
 // "0x1F"). Throws EConvertError "'<text>' is not a valid integer value".

@@ -7,9 +7,9 @@
 namespace orvantel::detail {
 namespace {
 
-// The largest power of five below 2^32, used in chunks.
-constexpr int kFiveChunk = 13;
-constexpr uint32_t kFiveToChunk = 1220703125;
+// Powers of five are applied in chunks of 5^13, the largest below 2^32.
+constexpr int kChunkExponent = 13;
+constexpr uint32_t kFiveToChunkExponent = 1220703125;
 
 constexpr uint32_t PowerOfFive(int exponent) noexcept {
   uint32_t power = 1;
@@ -76,7 +76,8 @@ bool BigUnsigned::DivideByPowerOfFiveBelowChunk(int exponent,
 }
 
 void BigUnsigned::MultiplyByPowerOfFive(int exponent) noexcept {
-  for (; exponent >= kFiveChunk; exponent -= kFiveChunk) MultiplySmall(kFiveToChunk);
+  for (; exponent >= kChunkExponent; exponent -= kChunkExponent)
+    MultiplySmall(kFiveToChunkExponent);
   if (exponent > 0) MultiplySmall(PowerOfFive(exponent));
 }
 
@@ -84,9 +85,10 @@ bool BigUnsigned::DivideByPowerOfFive(int exponent) noexcept {
   // Successive floor divisions give the floor of the whole quotient, and the
   // whole division is exact only when every step is.
   bool inexact = false;
-  for (; exponent >= kFiveChunk; exponent -= kFiveChunk)
-    inexact |= DivideByConstant<kFiveToChunk>();
-  return DivideByPowerOfFiveBelowChunk(exponent, std::make_integer_sequence<int, kFiveChunk>()) ||
+  for (; exponent >= kChunkExponent; exponent -= kChunkExponent)
+    inexact |= DivideByConstant<kFiveToChunkExponent>();
+  return DivideByPowerOfFiveBelowChunk(exponent,
+                                       std::make_integer_sequence<int, kChunkExponent>()) ||
          inexact;
 }
 

@@ -1,16 +1,19 @@
-#include <cstring>
-#include <string>
+#include "engine/CoefficientText.h"
 
-#include "engine/DigitPairs.h"
-#include "engine/Expansion.h"
-#include "engine/SignificantDigits.h"
-#include "engine/TermText.h"
+#include <cassert>
+#include <cstring>
+
+#include "engine/DigitWriters.h"
+#include "engine/Errors.h"
+#include "engine/FifteenDigits.h"
 
 namespace orvantel {
 namespace detail {
 namespace {
 
 constexpr int kSignificant = 15;
+constexpr int kHighestLeadingExponent = 16383;
+constexpr int kLowestLeadingExponent = -16445;  // the smallest 80-bit subnormal
 
 // The significant digits as characters, trailing zeros dropped.
 struct Significand {
@@ -20,7 +23,7 @@ struct Significand {
 };
 
 Significand SignificandOf(Extended magnitude) {
-  const SignificantDigits cut = FifteenDigits(magnitude);
+  const FifteenDigitDecimal cut = FifteenDigits(magnitude);
   uint64_t digits = cut.digits;
   Significand result;
   result.exponent = cut.exponent;
@@ -74,6 +77,10 @@ char* WriteScientific(char* out, const Significand& s, std::string_view separato
 }  // namespace
 
 char* WriteCoefficient(char* out, Extended v, std::string_view decimalSeparator) {
+  // The digit arithmetic is sized for the 80-bit format's range: beyond it a
+  // value overflows, below it it is zero, as it would be in that format.
+  if (!v.IsZero() && v.LeadingExponent() > kHighestLeadingExponent) throw EOverflow();
+  if (!v.IsZero() && v.LeadingExponent() < kLowestLeadingExponent) v.significand = 0;
   if (v.negative && !v.IsZero()) *out++ = '-';
   if (v.IsZero()) {
     *out++ = '0';
@@ -87,9 +94,11 @@ char* WriteCoefficient(char* out, Extended v, std::string_view decimalSeparator)
 
 }  // namespace detail
 
-std::string FormatCoefficient(detail::Extended v, std::string_view decimalSeparator) {
+std::string FormatCoefficient(Extended v, std::string_view decimalSeparator) {
   std::string text(detail::kCoefficientCapacity + decimalSeparator.size(), '\0');
-  text.resize(detail::WriteCoefficient(text.data(), v, decimalSeparator) - text.data());
+  const char* const end = detail::WriteCoefficient(text.data(), v, decimalSeparator);
+  assert(end - text.data() <= static_cast<std::ptrdiff_t>(text.size()));
+  text.resize(end - text.data());
   return text;
 }
 

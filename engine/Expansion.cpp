@@ -1,12 +1,14 @@
 #include "engine/Expansion.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/BasePower.h"
 #include "engine/BinomialRow.h"
+#include "engine/CoefficientText.h"
 #include "engine/Extended.h"
-#include "engine/TermText.h"
+#include "engine/MonomialText.h"
 
 namespace orvantel {
 
@@ -39,10 +41,9 @@ std::string ExpandBinomial(const ExpansionInput& input, std::string_view decimal
     const auto xExponent = static_cast<int32_t>(input.p - i);
     const double x = a.Raise(xExponent);
     if (i > 0) coefficients.Advance();
-    const detail::Extended partial =
-        detail::Multiply(detail::FromInteger(coefficients.Value()), detail::FromDouble(x));
+    const Extended partial = Multiply(FromInteger(coefficients.Value()), FromDouble(x));
     const double y = b.Raise(static_cast<int32_t>(i));
-    const double value = detail::RoundToDouble(detail::Multiply(detail::FromDouble(y), partial));
+    const double value = RoundToDouble(Multiply(FromDouble(y), partial));
 
     const int64_t ex = xExponent * static_cast<int64_t>(input.xa);
     const int64_t ey = i * static_cast<int64_t>(input.xb);
@@ -56,9 +57,10 @@ std::string ExpandBinomial(const ExpansionInput& input, std::string_view decimal
     }
     // A plain 1 in front of letters is left out; -1 and a lone 1 are written.
     if (value != 1.0 || (ex == 0 && ey == 0)) {
-      end = detail::WriteCoefficient(end, detail::FromDouble(std::fabs(value)), decimalSeparator);
+      end = detail::WriteCoefficient(end, FromDouble(std::fabs(value)), decimalSeparator);
     }
     end = detail::WriteMonomial(end, ex, ey);
+    assert(end - start <= static_cast<std::ptrdiff_t>(term.size()));
     result.append(start, end);
   }
   return result;

@@ -5,7 +5,11 @@
 #include "engine/Errors.h"
 #include "engine/WideProduct.h"
 
-namespace orvantel::detail {
+namespace orvantel {
+
+using detail::MultiplyWide;
+using detail::ShiftLeft;
+using detail::Wide;
 
 namespace {
 
@@ -73,4 +77,4 @@ double RoundToDouble(Extended value) {
   return std::bit_cast<double>(sign | kept);
 }
 
-}  // namespace orvantel::detail
+}  // namespace orvantel

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace orvantel::detail {
+namespace orvantel {
 
 // A value of the extended format: ±significand · 2^exponent, with a 64-bit
 // significand whose top bit is set (zero has significand 0). The exponent is
@@ -48,9 +48,10 @@ constexpr Extended FromInteger(int64_t value) noexcept {
 // x · y rounded to 64 bits, to nearest with ties to even.
 Extended Multiply(Extended x, Extended y) noexcept;
 
-// Rounds to double, to nearest with ties to even, subnormals included. Leaving
-// the double range throws EOverflow rather than giving an infinity that would
-// later print as digits.
+// Rounds to double, to nearest with ties to even, subnormals included: the
+// double-range check of every value that leaves extended precision. Leaving the
+// double range throws EOverflow rather than giving an infinity that would later
+// print as digits.
 double RoundToDouble(Extended value);
 
-}  // namespace orvantel::detail
+}  // namespace orvantel

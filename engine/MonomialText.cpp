@@ -1,8 +1,8 @@
-#include <string>
+#include "engine/MonomialText.h"
 
-#include "engine/DigitPairs.h"
-#include "engine/Expansion.h"
-#include "engine/TermText.h"
+#include <cassert>
+
+#include "engine/DigitWriters.h"
 
 namespace orvantel {
 namespace detail {
@@ -36,25 +36,13 @@ char* WriteMonomial(char* out, int64_t ex, int64_t ey) {
   return WritePower(out, 'Y', ey);
 }
 
-char* WriteInteger(char* out, int64_t n) {
-  // Unsigned negation keeps the most negative value defined.
-  const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-  if (n < 0) *out++ = '-';
-  const int count = DigitCount(magnitude);
-  WriteDigitsBackwards(out + count, magnitude, count);
-  return out + count;
-}
-
 }  // namespace detail
 
 std::string MonomialText(int64_t ex, int64_t ey) {
   char text[detail::kMonomialCapacity];
-  return std::string(text, detail::WriteMonomial(text, ex, ey));
-}
-
-std::string IntegerText(int64_t n) {
-  char text[detail::kIntegerCapacity];
-  return std::string(text, detail::WriteInteger(text, n));
+  const char* const end = detail::WriteMonomial(text, ex, ey);
+  assert(end - text <= static_cast<std::ptrdiff_t>(sizeof text));
+  return std::string(static_cast<const char*>(text), end);
 }
 
 }  // namespace orvantel

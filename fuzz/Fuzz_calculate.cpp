@@ -75,8 +75,8 @@ std::array<std::string_view, 5> CutFields(std::string_view input) {
 // The fields as numbers when each converts and a and b fit doubles.
 std::optional<orvantel::ExpansionInput> Convert(const std::array<std::string_view, 5>& fields) {
   try {
-    const double a = orvantel::detail::RoundToDouble(orvantel::ParseFloat(fields[0], kSeparator));
-    const double b = orvantel::detail::RoundToDouble(orvantel::ParseFloat(fields[1], kSeparator));
+    const double a = orvantel::RoundToDouble(orvantel::ParseFloat(fields[0], kSeparator));
+    const double b = orvantel::RoundToDouble(orvantel::ParseFloat(fields[1], kSeparator));
     return orvantel::ExpansionInput{.a = a,
                                     .xa = orvantel::ParseInteger(fields[2]),
                                     .b = b,

@@ -13,7 +13,7 @@ namespace {
 
 using orvantel::fuzz::Require;
 
-using orvantel::detail::Extended;
+using orvantel::Extended;
 
 std::optional<Extended> Parse(std::string_view text, std::string_view separator) {
   return orvantel::fuzz::ValueUnlessConvertError(

@@ -39,9 +39,8 @@ TEST(ParseFloat, AcceptedTexts) {
   struct Case {
     std::string_view text;
     std::string_view separator;
-    detail::Extended expected;
+    Extended expected;
   };
-  using detail::FromDouble;
   const Case cases[] = {
       {"1", ",", FromDouble(1.0)},
       {"  -12,5  ", ",", FromDouble(-12.5)},
@@ -74,7 +73,7 @@ TEST(ParseFloat, AcceptedTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const detail::Extended value = ParseFloat(c.text, c.separator);
+    const Extended value = ParseFloat(c.text, c.separator);
     EXPECT_EQ(value.significand, c.expected.significand);
     EXPECT_EQ(value.exponent, c.expected.exponent);
     EXPECT_EQ(value.negative, c.expected.negative);
@@ -89,15 +88,14 @@ TEST(ParseFloat, KeepsTheSignOfZero) {
 
 TEST(ParseFloat, RoundsOnceToExtended) {
   // Exact in extended but not in double.
-  using detail::Extended;
-  EXPECT_EQ(ParseFloat("9007199254740993", ","), detail::FromInteger(9007199254740993));
+  EXPECT_EQ(ParseFloat("9007199254740993", ","), FromInteger(9007199254740993));
   EXPECT_EQ(ParseFloat("0,1", ","), (Extended{0xCCCCCCCCCCCCCCCD, -67}));
-  EXPECT_NE(ParseFloat("0,1", ","), detail::FromDouble(0.1));
+  EXPECT_NE(ParseFloat("0,1", ","), FromDouble(0.1));
   // 1 + 2^-64 is halfway between 1 and the next extended value: ties go to
   // even, and any digit beyond the tie rounds up.
   constexpr std::string_view tie =
       "1,0000000000000000000542101086242752217003726400434970855712890625";
-  EXPECT_EQ(ParseFloat(tie, ","), detail::FromInteger(1));
+  EXPECT_EQ(ParseFloat(tie, ","), FromInteger(1));
   EXPECT_EQ(ParseFloat(std::string(tie) + "1", ","), (Extended{(uint64_t{1} << 63) + 1, -63}));
 }
 

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "engine/CoefficientText.h"
 #include "engine/DecimalValue.h"
+#include "engine/Errors.h"
 #include "engine/Expansion.h"
 #include "engine/Extended.h"
 
@@ -39,7 +41,7 @@ TEST(FormatCoefficient, DigitsThresholdsAndRounding) {
       {-1.5, "-1,5"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatCoefficient(detail::FromDouble(c.v), ","), c.expected) << c.expected;
+    EXPECT_EQ(FormatCoefficient(FromDouble(c.v), ","), c.expected) << c.expected;
   }
 }
 
@@ -51,8 +53,14 @@ TEST(FormatCoefficient, ExtendedValuesBeyondDouble) {
   EXPECT_EQ(FormatCoefficient({0xFFFFFFFFFFFFFFFF, 16383 - 63}, ","), "1,18973149535723E4932");
 }
 
+TEST(FormatCoefficient, OutsideThe80BitRange) {
+  EXPECT_EQ(FormatCoefficient({uint64_t{1} << 63, -16445 - 63}, ","), "3,64519953188247E-4951");
+  EXPECT_EQ(FormatCoefficient({uint64_t{1} << 63, -16446 - 63, true}, ","), "0");
+  EXPECT_THROW(FormatCoefficient({uint64_t{1} << 63, 16384 - 63}, ","), EOverflow);
+  EXPECT_THROW(FormatCoefficient({uint64_t{1} << 63, 1 << 30}, ","), EOverflow);
+}
+
 TEST(FormatCoefficient, WritesTheGivenSeparator) {
-  using detail::FromDouble;
   EXPECT_EQ(FormatCoefficient(FromDouble(1.25), "."), "1.25");
   EXPECT_EQ(FormatCoefficient(FromDouble(1.5e15), "."), "1.5E15");
   EXPECT_EQ(FormatCoefficient(FromDouble(0.0001), "\u066B"), "0\u066B0001");

@@ -1,4 +1,6 @@
 #include "engine/Expansion.h"
+#include "engine/IntegerText.h"
+#include "engine/MonomialText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace orvantel::detail {
+
+// Writers of decimal digits into a caller's buffer, each returning the end of
+// what it wrote.
 
 // Decimal digits two at a time: half the divisions of a digit-by-digit loop.
 inline constexpr char kDigitPairs[] =
@@ -25,6 +29,19 @@ inline int DigitCount(uint64_t value) {
   int count = 1;
   for (; value >= 100; value /= 100) count += 2;
   return value >= 10 ? count + 1 : count;
+}
+
+// "-9223372036854775808".
+inline constexpr size_t kIntegerCapacity = 20;
+
+// The decimal digits of n, "-" first when negative, at out; returns the end.
+inline char* WriteInteger(char* out, int64_t n) {
+  // Unsigned negation keeps the most negative value defined.
+  const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  if (n < 0) *out++ = '-';
+  const int count = DigitCount(magnitude);
+  WriteDigitsBackwards(out + count, magnitude, count);
+  return out + count;
 }
 
 }  // namespace orvantel::detail

@@ -1,4 +1,4 @@
-#include "engine/DecimalDigits.h"
+#include "engine/EighteenDigits.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(EighteenDigits, ExactScalingOfDoubles) {
       {0x0.0000000000001p-1022, 494065645841246544, -323},
   };
   for (const Case& c : cases) {
-    const DecimalDigits d = EighteenDigits(FromDouble(c.v));
+    const EighteenDigitDecimal d = EighteenDigits(FromDouble(c.v));
     EXPECT_EQ(d.digits, c.digits) << c.v;
     EXPECT_EQ(d.exponent, c.exponent) << c.v;
   }

@@ -1,4 +1,4 @@
-#include "engine/Kernels.h"
+#include "engine/StandaloneKernels.h"
 
 #include <gtest/gtest.h>
 
@@ -104,13 +104,13 @@ TEST(SignedPower, IntegerPowersBelow2To53AreExact) {
   // extended exponential gives these same values, so check that route too.
   constexpr int64_t kLimit = int64_t{1} << 53;
   for (int64_t base = 2; base <= 9999; ++base) {
-    const detail::Extended log = detail::Log(static_cast<double>(base));
+    const Extended log = detail::Log(static_cast<double>(base));
     int64_t exact = 1;
     for (int32_t n = 1; exact <= kLimit / base; ++n) {
       exact *= base;
       const auto expected = static_cast<double>(exact);
-      const detail::Extended y = detail::Multiply(detail::FromInteger(n), log);
-      ASSERT_EQ(detail::RoundToDouble(detail::Exp(y)), expected) << base << "^" << n;
+      const Extended y = Multiply(FromInteger(n), log);
+      ASSERT_EQ(RoundToDouble(detail::Exp(y)), expected) << base << "^" << n;
       ASSERT_EQ(SignedPower(n, static_cast<double>(base)), expected) << base << "^" << n;
       ASSERT_EQ(SignedPower(n, static_cast<double>(-base)), n % 2 ? -expected : expected)
           << -base << "^" << n;

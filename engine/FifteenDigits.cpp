@@ -1,8 +1,8 @@
-#include "engine/SignificantDigits.h"
+#include "engine/FifteenDigits.h"
 
 #include <optional>
 
-#include "engine/DecimalDigits.h"
+#include "engine/EighteenDigits.h"
 #include "engine/ExtendedTables.h"
 
 namespace orvantel::detail {
@@ -17,7 +17,7 @@ constexpr uint64_t kFifteenDigitBound = 1000000000000000ULL;  // 10^15
 // exact one.
 constexpr uint64_t kMargin = 4;
 
-SignificantDigits CutToFifteen(uint64_t eighteen, int exponent) {
+FifteenDigitDecimal CutToFifteen(uint64_t eighteen, int exponent) {
   // Half up on the 18-digit string: the 16th digit alone decides.
   uint64_t kept = eighteen / 1000;
   if (eighteen % 1000 >= 500) ++kept;
@@ -31,7 +31,7 @@ SignificantDigits CutToFifteen(uint64_t eighteen, int exponent) {
 // The 18 digits from one extended multiplication by a tabulated power of ten.
 // Usable unless they lie so near the half-way point of the 15-digit cut, or the
 // ends of the 18-digit range, that the estimate's error could change the text.
-std::optional<DecimalDigits> EstimatedDigits(Extended v) {
+std::optional<EighteenDigitDecimal> EstimatedDigits(Extended v) {
   // An estimate one too low is met by the second attempt; any other miss leaves
   // the digits out of range and the exact path takes over.
   int scale = 17 - v.DecimalExponentEstimate();
@@ -44,16 +44,16 @@ std::optional<DecimalDigits> EstimatedDigits(Extended v) {
       return std::nullopt;
     const uint64_t tail = digits % 1000;
     if (tail + kMargin >= 500 && tail <= 500 + kMargin) return std::nullopt;
-    return DecimalDigits{digits, 18 - scale};
+    return EighteenDigitDecimal{digits, 18 - scale};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-SignificantDigits FifteenDigits(Extended v) {
-  const std::optional<DecimalDigits> estimate = EstimatedDigits(v);
-  const DecimalDigits digits = estimate ? *estimate : EighteenDigits(v);
+FifteenDigitDecimal FifteenDigits(Extended v) {
+  const std::optional<EighteenDigitDecimal> estimate = EstimatedDigits(v);
+  const EighteenDigitDecimal digits = estimate ? *estimate : EighteenDigits(v);
   return CutToFifteen(digits.digits, digits.exponent);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/SignificantDigits.h"
+#include "engine/FifteenDigits.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/DecimalDigits.h"
 #include "engine/DecimalValue.h"
+#include "engine/EighteenDigits.h"
 
 namespace orvantel::detail {
 namespace {
@@ -17,14 +17,14 @@ namespace {
 // scaling, so compare both over values from the whole double range and around
 // the places where the estimate must step aside.
 void ExpectSameAsExact(Extended v) {
-  const DecimalDigits exact = EighteenDigits(v);
+  const EighteenDigitDecimal exact = EighteenDigits(v);
   uint64_t kept = exact.digits / 1000 + (exact.digits % 1000 >= 500 ? 1 : 0);
   int exponent = exact.exponent;
   if (kept == 1000000000000000u) {
     kept /= 10;
     ++exponent;
   }
-  const SignificantDigits quick = FifteenDigits(v);
+  const FifteenDigitDecimal quick = FifteenDigits(v);
   ASSERT_EQ(quick.digits, kept) << v.significand << "p" << v.exponent;
   ASSERT_EQ(quick.exponent, exponent) << v.significand << "p" << v.exponent;
 }

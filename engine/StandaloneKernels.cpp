@@ -1,4 +1,4 @@
-#include "engine/Kernels.h"
+#include "engine/StandaloneKernels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,11 @@
-#include "engine/DecimalDigits.h"
+#include "engine/EighteenDigits.h"
 
 #include <bit>
 #include <limits>
+#include <optional>
 
 #include "engine/BigUnsigned.h"
-#include "engine/DigitPairs.h"
+#include "engine/DigitWriters.h"
 
 namespace orvantel::detail {
 namespace {
@@ -31,17 +32,16 @@ uint64_t ScaledInteger(Extended v, int scale) {
 
 // Whole numbers below 10^18 need no scaling arithmetic: shifting their digits
 // to 18 places is exact, so this gives what the general path would.
-bool WholeDigits(Extended v, DecimalDigits& result) {
-  if (v.exponent >= 0 || v.exponent <= -64) return false;
+std::optional<EighteenDigitDecimal> WholeDigits(Extended v) {
+  if (v.exponent >= 0 || v.exponent <= -64) return std::nullopt;
   const int shift = -v.exponent;
-  if ((v.significand & ((uint64_t{1} << shift) - 1)) != 0) return false;
+  if ((v.significand & ((uint64_t{1} << shift) - 1)) != 0) return std::nullopt;
   const uint64_t whole = v.significand >> shift;
-  if (whole >= kEighteenDigitBound) return false;
+  if (whole >= kEighteenDigitBound) return std::nullopt;
   uint64_t digits = whole;
   const int count = DigitCount(whole);
   for (int i = count; i < 18; ++i) digits *= 10;
-  result = {digits, count};
-  return true;
+  return EighteenDigitDecimal{digits, count};
 }
 
 }  // namespace
@@ -58,10 +58,11 @@ uint64_t RoundToInteger(Extended v) noexcept {
   return whole + ((rest > half || (rest == half && (whole & 1u) != 0)) ? 1 : 0);
 }
 
-DecimalDigits EighteenDigits(Extended v) {
-  DecimalDigits whole{};
-  if (WholeDigits(v, whole)) return whole;
-  // The loop corrects a missed estimate one power of ten at a time.
+EighteenDigitDecimal EighteenDigits(Extended v) {
+  if (const std::optional<EighteenDigitDecimal> whole = WholeDigits(v)) return *whole;
+  // The loop corrects a missed estimate one power of ten at a time. It ends:
+  // the digits grow tenfold with each step of scale, so they cannot jump over
+  // the 18-digit range, and the estimate misses by two at most.
   int scale = 17 - v.DecimalExponentEstimate();
   for (;;) {
     const uint64_t digits = ScaledInteger(v, scale);

@@ -4,6 +4,11 @@
 
 namespace orvantel {
 
+// The three numeric kernels one value per call, built on the row walkers
+// BasePower and BinomialRow. The expansion calls the walkers directly, a whole
+// row at a time, and never these: they are the kernels' public form, and where
+// the kernel tests reach the walkers.
+
 // n! as the double product n·(n−1)·…·1, rounded at each step; 1 for n < 1.
 // Throws EOverflow from 171 on.
 double Factorial(int32_t n);

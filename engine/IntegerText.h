@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvantel {
+
+// Plain decimal digits, "-" first when negative.
+std::string IntegerText(int64_t n);
+
+}  // namespace orvantel
