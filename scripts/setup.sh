@@ -7,9 +7,14 @@ set -eu
 packages="g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools \
 fonts-dejavu-core fonts-liberation2 $*"
 
+native=$(dpkg --print-architecture)
 missing=""
 for package in $packages; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  # A plain name is this machine's architecture's package, also where others are
+  # added (the arm64 cross build); architecture-independent ones answer plainly.
+  case $package in *:*) own=$package ;; *) own=$package:$native ;; esac
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$own" 2>/dev/null ||
+    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
   [ "$status" = installed ] || missing="$missing $package"
 done
 [ -z "$missing" ] && exit 0
