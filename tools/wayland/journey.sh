@@ -123,6 +123,14 @@ shell=$(window Orvantel | jq -r .shell)
 size=$(size_of Orvantel)
 [ "$size" = 352x150 ] || fail "the window is $size, not 352x150"
 ok "window 'Orvantel' appears natively ($shell), focused, 352x150"
+# The accessibility bus and its registry start on first use, which can take
+# seconds on a slow machine: start them now, before the keys, whose pauses
+# are sized for reading, not for that.
+a_field_focused() { accessible focused | grep -q '^Orvantel: '; }
+step_s=$wait_s
+wait_s=30
+await "the accessibility bus shows the window's focus" a_field_focused
+wait_s=$step_s
 
 # The whole journey in one wtype call: its virtual keyboard, and with it the
 # keyboard focus, goes when wtype ends. The pauses leave time for the checks
@@ -137,7 +145,7 @@ start_in_session "$scratch/keys.log" wtype -d 30 \
   -s 300 -k End -k BackSpace 2 -k Return 1 -k Return -k BackSpace 3 -k Return 1 -k Return 2 -k Return \
   -s 200 -k Return -s 300 -k Tab -M ctrl c -m ctrl -s 2500 \
   -M shift -k Tab -k Tab -m shift -k BackSpace -k Return -s 200 -k Return \
-  -s 5000 -k Return -s 3000 \
+  -s 8000 -k Return -s 5000 \
   -M shift -k Tab -m shift 3 -k Return -s 200 -k Return -s 300 -k Tab -M ctrl c -m ctrl \
   -s 2500
 keys=$!
