@@ -51,11 +51,7 @@ uint64_t RoundToInteger(Extended v) noexcept {
   if (v.exponent >= 0) return std::numeric_limits<uint64_t>::max();
   const int shift = -v.exponent;
   if (shift > 64) return 0;
-  if (shift == 64) return v.significand > uint64_t{1} << 63 ? 1 : 0;
-  const uint64_t whole = v.significand >> shift;
-  const uint64_t rest = v.significand & ((uint64_t{1} << shift) - 1);
-  const uint64_t half = uint64_t{1} << (shift - 1);
-  return whole + ((rest > half || (rest == half && (whole & 1u) != 0)) ? 1 : 0);
+  return detail::DropBitsToNearestEven(v.significand, shift);
 }
 
 EighteenDigitDecimal EighteenDigits(Extended v) {

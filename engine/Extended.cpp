@@ -29,17 +29,15 @@ double DoubleOf(uint64_t bits) noexcept {
 
 constexpr uint64_t kTopBit = uint64_t{1} << 63;
 
-// Drops the low `bits` (1 ≤ bits ≤ 64) of significand, rounding to nearest with
-// ties to even; the result may reach 2^(64 - bits).
-uint64_t RoundAway(uint64_t significand, int bits) noexcept {
+}  // namespace
+
+uint64_t detail::DropBitsToNearestEven(uint64_t significand, int bits) noexcept {
   if (bits == 64) return significand > kTopBit ? 1 : 0;
   const uint64_t kept = significand >> bits;
   const uint64_t rest = significand & ((uint64_t{1} << bits) - 1);
   const uint64_t half = uint64_t{1} << (bits - 1);
   return kept + ((rest > half || (rest == half && (kept & 1u) != 0)) ? 1 : 0);
 }
-
-}  // namespace
 
 Extended FromDouble(double value) noexcept {
   const uint64_t bits = BitsOf(value);
@@ -76,7 +74,7 @@ double RoundToDouble(Extended value) {
   int leading = value.LeadingExponent();
   if (leading > 1023) throw EOverflow();
   if (leading >= -1022) {
-    uint64_t kept = RoundAway(value.significand, 11);
+    uint64_t kept = detail::DropBitsToNearestEven(value.significand, 11);
     if (kept == uint64_t{1} << 53) {
       kept >>= 1;
       if (++leading > 1023) throw EOverflow();
@@ -87,7 +85,8 @@ double RoundToDouble(Extended value) {
   // Subnormal: the kept bits are the fraction field itself, and a carry into
   // bit 52 gives the smallest normal value's bits.
   const int dropped = 11 + (-1022 - leading);
-  const uint64_t kept = dropped > 64 ? 0 : RoundAway(value.significand, dropped);
+  const uint64_t kept =
+      dropped > 64 ? 0 : detail::DropBitsToNearestEven(value.significand, dropped);
   return DoubleOf(sign | kept);
 }
 

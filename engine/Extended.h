@@ -48,6 +48,12 @@ constexpr Extended FromInteger(int64_t value) noexcept {
 // x · y rounded to 64 bits, to nearest with ties to even.
 Extended Multiply(Extended x, Extended y) noexcept;
 
+namespace detail {
+// Drops the low `bits` (1 ≤ bits ≤ 64) of significand, rounding to nearest with
+// ties to even; the result may reach 2^(64 - bits).
+uint64_t DropBitsToNearestEven(uint64_t significand, int bits) noexcept;
+}  // namespace detail
+
 // Rounds to double, to nearest with ties to even, subnormals included: the
 // double-range check of every value that leaves extended precision. Leaving the
 // double range throws EOverflow rather than giving an infinity that would later
