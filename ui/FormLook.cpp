@@ -1,5 +1,6 @@
 #include "ui/FormLook.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
@@ -67,6 +68,12 @@ QFont FontOf(const Typeface& typeface) {
 }  // namespace
 
 QFont FormFont() { return FontOf(kFormFont); }
+
+ApplicationFontLoan::ApplicationFontLoan(const QFont& lent) : own_(QApplication::font()) {
+  QApplication::setFont(lent);
+}
+
+ApplicationFontLoan::~ApplicationFontLoan() { QApplication::setFont(own_); }
 
 void ApplyControlLooks(QWidget& form) {
   for (const ControlFont& entry : kControlFonts) {

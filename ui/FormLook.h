@@ -1,6 +1,7 @@
 #pragma once
 
-class QFont;
+#include <QFont>
+
 class QWidget;
 
 namespace orvantel {
@@ -9,9 +10,26 @@ namespace orvantel {
 // ships, in the order they come closest: those of them that this machine has.
 
 // The window's font, which "Resultado" and the button keep. Give it to the
-// form before its controls are made: they then lay their texts out in it from
-// the start, and the application's default font is never loaded.
+// form before its controls are made, so that they lay their texts out in it.
 QFont FormFont();
+
+// Makes the given font the application's for as long as it lives, then gives
+// back the font the application had. A line edit lays out its text in the
+// application's font as it is made, before it takes its own: with the form's
+// font lent while the controls are made, the desktop's font, which nothing in
+// the window draws in, is never loaded (some 150 KiB at start-up). The font
+// given back stays set: later changes of the desktop's font no longer reach
+// the error box and the context menus until the program starts again.
+class ApplicationFontLoan {
+ public:
+  explicit ApplicationFontLoan(const QFont& lent);
+  ~ApplicationFontLoan();
+  ApplicationFontLoan(const ApplicationFontLoan&) = delete;
+  ApplicationFontLoan& operator=(const ApplicationFontLoan&) = delete;
+
+ private:
+  const QFont own_;
+};
 
 // Gives the other controls their fonts and lets the five entry fields show the
 // window through them.

@@ -41,7 +41,10 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, kWindowFlags), ui_(std::make_unique<Ui::TForm1>()) {
   InstallDecorationAccessibility();
   setFont(FormFont());
-  ui_->setupUi(this);
+  {
+    const ApplicationFontLoan loan(font());
+    ui_->setupUi(this);
+  }
   ApplyControlLooks(*this);
   PlaceOnScreen();
   // Labels take the size of their captions in the fonts this machine has.

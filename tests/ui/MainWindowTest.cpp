@@ -123,6 +123,15 @@ TEST_F(MainWindow, FontsFollowTheirFamilyChainAndFitTheirControls) {
   }
 }
 
+// The form lends its font to the application while its controls are made; the
+// error box and the context menus must get the desktop's font back.
+TEST(MainWindowMaking, GivesTheApplicationItsFontBack) {
+  const QFont desktop = QApplication::font();
+  const TForm1 form;
+  EXPECT_EQ(QApplication::font(), desktop);
+  EXPECT_NE(QApplication::font(), form.font());
+}
+
 TEST_F(MainWindow, StartsAsAFixedSmallWindowWithTheFocusInTheFirstCoefficient) {
   EXPECT_EQ(form_.windowTitle(), "Orvantel");
   EXPECT_EQ(form_.size(), QSize(352, 150));
