@@ -1,5 +1,6 @@
 #include "engine/BigUnsigned.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <utility>
@@ -10,6 +11,10 @@ namespace {
 // Powers of five are applied in chunks of 5^13, the largest below 2^32.
 constexpr int kChunkExponent = 13;
 constexpr uint32_t kFiveToChunkExponent = 1220703125;
+
+// Bits kept beyond the 64 of the significand when dividing, so that rounding
+// sees the exact half-way point and the remainder flags everything below.
+constexpr int kGuardBits = 8;
 
 constexpr uint32_t PowerOfFive(int exponent) noexcept {
   uint32_t power = 1;
@@ -149,6 +154,20 @@ Extended RoundToExtended(const BigUnsigned& value, int shift, bool inexact) noex
     }
   }
   return {significand, shift + dropped};
+}
+
+Extended ScaleToExtended(BigUnsigned& value, int shift, int scale) noexcept {
+  if (scale >= 0) {
+    value.MultiplyByPowerOfFive(scale);
+    return RoundToExtended(value, shift + scale, false);
+  }
+  // Widen the dividend so the quotient keeps 64 + kGuardBits significant bits
+  // (2.3219… is log2 5).
+  const int divisorBits = static_cast<int>(-scale * 2.321928094887362) + 2;
+  const int widen = std::max(0, divisorBits + 64 + kGuardBits - value.BitLength());
+  value.ShiftLeft(widen);
+  const bool inexact = value.DivideByPowerOfFive(-scale);
+  return RoundToExtended(value, shift + scale - widen, inexact);
 }
 
 }  // namespace orvantel::detail

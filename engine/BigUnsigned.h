@@ -49,4 +49,8 @@ class BigUnsigned {
 // rounded to a 64-bit significand, ties to even.
 Extended RoundToExtended(const BigUnsigned& value, int shift, bool inexact) noexcept;
 
+// value · 2^shift · 10^scale, rounded once to a 64-bit significand, ties to
+// even. The power of ten is applied exactly, which uses value up.
+Extended ScaleToExtended(BigUnsigned& value, int shift, int scale) noexcept;
+
 }  // namespace orvantel::detail

@@ -15,7 +15,6 @@ constexpr int64_t kHighestLeading = 4932;
 constexpr int64_t kLowestLeading = -4933;
 constexpr int kHighestBinary = 16383;
 constexpr int kLowestBinary = -16382;
-constexpr int kGuardBits = 8;
 
 }  // namespace
 
@@ -49,20 +48,7 @@ std::optional<Extended> DecimalToExtended(std::string_view digits, int64_t scale
     value.MultiplyAdd(chunkScale, chunkValue);
   }
 
-  Extended result;
-  const int exponent = static_cast<int>(scale);
-  if (exponent >= 0) {
-    value.MultiplyByPowerOfFive(exponent);
-    result = RoundToExtended(value, exponent, false);
-  } else {
-    // Widen the dividend so the quotient keeps 64 + kGuardBits significant bits
-    // (2.3219… is log2 5).
-    const int divisorBits = static_cast<int>(-exponent * 2.321928094887362) + 2;
-    const int widen = std::max(0, divisorBits + 64 + kGuardBits - value.BitLength());
-    value.ShiftLeft(widen);
-    const bool inexact = value.DivideByPowerOfFive(-exponent);
-    result = RoundToExtended(value, exponent - widen, inexact);
-  }
+  const Extended result = ScaleToExtended(value, 0, static_cast<int>(scale));
   if (result.LeadingExponent() > kHighestBinary) return std::nullopt;
   if (result.LeadingExponent() < kLowestBinary) return Extended{};
   return result;

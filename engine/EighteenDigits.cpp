@@ -1,6 +1,5 @@
 #include "engine/EighteenDigits.h"
 
-#include <bit>
 #include <limits>
 #include <optional>
 
@@ -10,24 +9,10 @@
 namespace orvantel::detail {
 namespace {
 
-// Bits kept beyond the 64 of the significand when dividing, so that rounding
-// sees the exact half-way point and the remainder flags everything below.
-constexpr int kGuardBits = 8;
-
 // round(round_extended(v · 10^scale)), the scaling done in exact arithmetic.
 uint64_t ScaledInteger(Extended v, int scale) {
   BigUnsigned value(v.significand);
-  if (scale >= 0) {
-    value.MultiplyByPowerOfFive(scale);
-    return RoundToInteger(RoundToExtended(value, v.exponent + scale, false));
-  }
-  // Widen the dividend so the quotient keeps 64 + kGuardBits significant bits
-  // (2.3219… is log2 5).
-  const int divisorBits = static_cast<int>(-scale * 2.321928094887362) + 2;
-  const int widen = divisorBits + 64 + kGuardBits - std::bit_width(v.significand);
-  value.ShiftLeft(widen);
-  const bool inexact = value.DivideByPowerOfFive(-scale);
-  return RoundToInteger(RoundToExtended(value, v.exponent + scale - widen, inexact));
+  return RoundToInteger(ScaleToExtended(value, v.exponent, scale));
 }
 
 // Whole numbers below 10^18 need no scaling arithmetic: shifting their digits
