@@ -1,7 +1,9 @@
 #include "command/CalculateCommand.h"
 
 #include <cstdint>
+#include <exception>
 
+#include "command/ErrorText.h"
 #include "command/FieldParsing.h"
 #include "engine/Expansion.h"
 #include "engine/Extended.h"
@@ -17,6 +19,14 @@ std::string CalculateResult(const CalculateFields& fields, std::string_view deci
   const int32_t xb = ParseInteger(fields.xb);
   const int32_t p = ParseInteger(fields.p);
   return ExpandBinomial({.a = a, .xa = xa, .b = b, .xb = xb, .p = p}, decimalSeparator);
+}
+
+CalculateOutcome OutcomeOf(const CalculateFields& fields, std::string_view decimalSeparator) {
+  try {
+    return {.text = CalculateResult(fields, decimalSeparator)};
+  } catch (const std::exception& error) {  // EError, and bad_alloc as a last resort
+    return {.isError = true, .text = ErrorBoxText(error)};
+  }
 }
 
 }  // namespace orvantel

@@ -19,4 +19,16 @@ struct CalculateFields {
 // failing step throws (EConvertError, EZeroDivide, EOverflow or EInvalidOp).
 std::string CalculateResult(const CalculateFields& fields, std::string_view decimalSeparator);
 
+// What a calculation shows: the result line, or the error box's text with its
+// full stop.
+struct CalculateOutcome {
+  bool isError = false;
+  std::string text;
+};
+
+// CalculateResult with its error caught and worded for the box, for callers
+// that show the outcome themselves (the web page, the golden table) rather than
+// letting the error leave a handler.
+CalculateOutcome OutcomeOf(const CalculateFields& fields, std::string_view decimalSeparator);
+
 }  // namespace orvantel

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "command/CalculateCommand.h"
-#include "command/ErrorText.h"
-#include "engine/Errors.h"
 
 namespace orvantel {
 namespace {
@@ -34,11 +32,8 @@ std::vector<std::string> SplitTabs(std::string_view line) {
 }
 
 std::string Outcome(const CalculateFields& fields) {
-  try {
-    return "result\t" + CalculateResult(fields, ",");
-  } catch (const EError& e) {
-    return "error\t" + ErrorBoxText(e.Message());
-  }
+  const CalculateOutcome outcome = OutcomeOf(fields, ",");
+  return (outcome.isError ? "error\t" : "result\t") + outcome.text;
 }
 
 TEST(Golden, EveryRowGivesItsRecordedText) {

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "command/CalculateCommand.h"
-#include "command/ErrorText.h"
-#include "engine/Errors.h"
 
 namespace {
 
@@ -94,15 +92,9 @@ int main() {
 
   std::cout << "a\tb\txa\txb\tp\toutcome\ttext\n";
   for (const Row& row : rows) {
-    std::string outcome = "result";
-    std::string text;
-    try {
-      text = orvantel::CalculateResult({row.a, row.b, row.xa, row.xb, row.p}, ",");
-    } catch (const orvantel::EError& e) {
-      outcome = "error";
-      text = orvantel::ErrorBoxText(e.Message());
-    }
+    const orvantel::CalculateOutcome outcome =
+        orvantel::OutcomeOf({row.a, row.b, row.xa, row.xb, row.p}, ",");
     std::cout << row.a << '\t' << row.b << '\t' << row.xa << '\t' << row.xb << '\t' << row.p << '\t'
-              << outcome << '\t' << text << '\n';
+              << (outcome.isError ? "error" : "result") << '\t' << outcome.text << '\n';
   }
 }
