@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The reference for the start-up benchmark: the least a Qt Widgets window with
 // an entry field and a button costs.
 

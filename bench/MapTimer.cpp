@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Starts a program under X11 and tells how long it took from exec to the map of
 // its first top-level window, and the program's peak resident set size.
 //   map_timer SETTLE_MS PROGRAM [ARG...]

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the expansion bench of a git revision in a temporary worktree and runs
 # it alternating with the current tree's, then prints each benchmark's time for
 # both and the ratio current / reference (medians over the rounds).

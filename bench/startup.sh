@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Start-up time and peak memory of the program against a bare Qt window (one
 # entry field, one button), alternating in one X11 session (Xvfb + openbox).
 #   sh bench/startup.sh [BUILD_DIR [PAIRS [PROGRAM]]]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Time per (3X + 7Y)^60 through the page's WebAssembly module under node, as a
 // ratio to the same command natively, the two runs alternating.
 // Usage: node bench/wasm_ratio.mjs NATIVE_calculate_bench SITE_FOLDER [ROUNDS]

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # The engine's result texts are the same everywhere only where double is IEEE-754
 # binary64 and each operation on it rounds once, to binary64. Stops the
 # configuration with the reason on any compiler, platform or option set where

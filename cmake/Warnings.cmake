@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # The warning policy: -Wall -Wextra on every target the tree defines, as errors
 # when ORVANTEL_WERROR is on (continuous integration turns it on).
 option(ORVANTEL_WERROR "Treat compiler warnings as errors" OFF)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # The program's Windows resources, compiled into TARGET: the icon, the version
 # record (pt-BR, code page 1252) and the common-controls manifest. The Windows
 # cross build gives them to a test program that reads them back

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The whole command on arbitrary bytes: the input holds the five field texts
 // a, b, xa, xb, p separated by line breaks (p takes the rest).
 #include <algorithm>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The engine's digits against the exact expansion of (a·X + b·Y)^p for whole a
 // and b of up to four characters and p up to 66: every term below 2^53 exactly
 // rounded, every other term within one unit of its 15th digit, every sign right.

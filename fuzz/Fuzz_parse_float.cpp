@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // ParseFloat on arbitrary bytes. The first byte picks the decimal separator
 // ('0' ",", '1' ".", '2' a two-byte one), the rest is the field's text.
 #include <cstdint>

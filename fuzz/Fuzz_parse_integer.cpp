@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // ParseInteger on arbitrary bytes, checked against std::from_chars wherever
 // the text is a bare (possibly signed, possibly prefixed) run of digits.
 #include <charconv>

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs, validates, packages and starts Orvantel from a configured build tree.
 # Usage: packaging/check.sh BUILD_DIR
 # Installs the built .deb on this machine (as root, or through sudo).

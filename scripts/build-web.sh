@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the web page: the engine and the command compiled to WebAssembly with
 # Debian's emscripten, beside the page's HTML, CSS and JavaScript, in
 # build/web/web/site. Serve that folder as it is, for example with

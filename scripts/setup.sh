@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what building, running and testing Orvantel needs on Debian 12 or
 # Ubuntu 24.04, through apt-get (with sudo when not root). Extra package names
 # given as arguments are installed too. Does nothing when all are present.
@@ -28,6 +33,6 @@ else
   exit 1
 fi
 echo "setup: installing$missing"
-$sudo apt-get update
+$sudo apt-get -o DPkg::Lock::Timeout=900 update
 # shellcheck disable=SC2086 # one word per package
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends $missing

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds Orvantel and starts it.
 set -eu
 cd "$(dirname "$0")/.."

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Saves a picture of the window after calculating, for the README and docs/:
 //   orvantel_window_picture FILE.png [a b xa xb p]
 // The five numbers default to 2 3 1 1 2, (2X + 3Y)² expanded. QT_SCALE_FACTOR

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The page's one way into the command: the five field texts in, the result line
 // or the error box's text out, and the key rules of the fields. Nothing thrown
 // below may reach JavaScript: the calculation's errors come back as its outcome.

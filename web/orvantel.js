@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The page's behaviour. What a field accepts, how long it may grow, the result
 // and the error box's text all come from the C++ module; this file only hands
 // the browser's events to it.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Cross build for 64-bit ARM Linux on a Debian machine with the arm64 architecture
 # added (dpkg --add-architecture arm64) and the :arm64 development packages
 # installed beside the native ones. Programs run under qemu user emulation.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Cross build for 64-bit Windows with Debian's mingw-w64 (posix thread model,
 # for std::thread). Programs run under wine.
 set(CMAKE_SYSTEM_NAME Windows)

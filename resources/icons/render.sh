@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Renders the committed bitmaps from orvantel.svg (needs librsvg2-bin, icoutils
 # and imagemagick). orvantel-48.rgba holds the 48 px picture's bytes as they
 # are, R, G, B, A, row by row: the window icon, shown without a PNG decoder.

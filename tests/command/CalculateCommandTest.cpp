@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "command/CalculateCommand.h"
 
 #include <gtest/gtest.h>

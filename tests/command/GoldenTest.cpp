@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Every row of the golden table through the command: the same field texts must
 // give the same result or error box text, byte for byte, on every platform.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The 15 digits of each term against the exact integer expansion, over a seeded
 // sample of the inputs the window can deliver. Below 2^53 every term must be
 // exactly rounded; above, the double a term is held in can round the other way

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The exact expansion of (a·X + b·Y)^p for whole a and b in big-integer
 // arithmetic, each term's digits rounded to 15 as the result text should show

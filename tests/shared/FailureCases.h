@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The failures of "Calcular", shared by the command's, the window's and the long

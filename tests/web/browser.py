@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 """The built page served on localhost and a headless Chromium that WebDriver drives.
 
 Debian's chromium, chromedriver and python3-selenium; the server is Python's own

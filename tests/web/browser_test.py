@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 """The page in headless Chromium, typed into with real key presses.
 
 Usage: browser_test.py SITE_FOLDER  (the built page, build/web/web/site)

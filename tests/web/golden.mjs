@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Every row of the golden table through the WebAssembly module: the page must
 // give the window's text byte for byte.
 // Usage: node tests/web/golden.mjs SITE_FOLDER [GOLDEN_TSV]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Loads the built WebAssembly module under node, from the page's folder.
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Draws the page after expanding (2X + 3Y)², typed with real keys, for the README.
 
 Usage: page_picture.py SITE_FOLDER OUTPUT_PNG

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The icon, the manifest and the version record, read back from this program's
 // own resources, where the same CMake function puts them as into the program.
 

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # The window in a real X11 session (Xvfb with openbox): a 1280×800 screen at
 # 150 % holds the whole framed window, and a middle click pastes the primary
 # selection within the field's length limit.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Cross-builds the whole project for 64-bit ARM Linux, window included, in
 # build/arm64; runs every test under qemu user emulation (the window offscreen);
 # builds the arm64 Debian package and starts the program it holds, also under

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Cross-builds the engine and the command with their tests for 64-bit Windows
 # (mingw-w64; no window, as Debian has no Qt for MinGW) in build/windows, with
 # GoogleTest built from Debian's sources, and runs the tests under wine without

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a Windows program under wine, quietly and without a display, so that no
 # dialog can wait for a click; wine's \r\n line ends reach the caller as \n.
 # Usage: tools/cross/wine-run.sh PREFIX [PROGRAM [ARGUMENT...]]

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Writes engine/ExtendedTables.h: the constants of the extended logarithm,
 exponential and decimal scaling, computed in exact or 100-digit arithmetic.
 Run from the repository: python3 tools/extended/make_tables.py > engine/ExtendedTables.h"""

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the fuzz targets of fuzz/ with clang into build-fuzz/ and runs each one
 # for the given number of seconds (default 60). Exits non-zero if any target
 # finds a crash, a leak, undefined behaviour, a broken property or a timeout.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the table of field texts and the window's outcome for each, which the
 // golden test checks byte for byte on every platform:
 //   make_golden > tests/command/golden/expansions.tsv

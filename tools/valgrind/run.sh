@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds the tests in build-valgrind (optimised, with
 # debug information, no sanitizers) and runs each test case under valgrind
 # memcheck. Exits non-zero on any invalid access, use of an uninitialised value,

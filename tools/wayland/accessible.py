@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reads the running program's windows through the accessibility bus.
 
     accessible.py texts WINDOW   the texts of the labels in WINDOW, one a line

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
 # One journey through the window natively on Wayland: a headless sway session
 # (pixman renderer, no input devices), keys from one wtype call, read back through
 # the sway tree and the clipboard, and a picture taken with grim.
