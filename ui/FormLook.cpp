@@ -7,8 +7,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
+
+#include "command/FieldRules.h"
+#include "ui/FittedFieldFont.h"
 
 namespace orvantel {
 
@@ -41,7 +45,15 @@ constexpr ControlFont kControlFonts[] = {
     {"edxb", kExponent},  {"edxp", kPower},     {"edres", kPower},
 };
 
-constexpr const char* kBlendedFields[] = {"eda", "edxa", "edb", "edxb", "edxp"};
+struct EntryField {
+  const char* control;
+  FieldKind kind;
+};
+
+constexpr EntryField kEntryFields[] = {
+    {"eda", FieldKind::Coefficient}, {"edxa", FieldKind::Exponent}, {"edb", FieldKind::Coefficient},
+    {"edxb", FieldKind::Exponent},   {"edxp", FieldKind::Exponent},
+};
 
 // The typeface's families that this machine has, in their order. Qt would
 // otherwise ask fontconfig for the fallbacks of every family it does not find
@@ -85,11 +97,12 @@ void ApplyControlLooks(QWidget& form) {
       control->setFont(FontOf(entry.typeface));
     }
   }
-  for (const char* name : kBlendedFields) {
-    if (QWidget* field = form.findChild<QWidget*>(name)) {
+  for (const EntryField& entry : kEntryFields) {
+    if (auto* field = form.findChild<QLineEdit*>(entry.control)) {
       QPalette palette = field->palette();
       palette.setBrush(QPalette::Base, Qt::transparent);
       field->setPalette(palette);
+      FitFontToWidestText(*field, entry.kind);
     }
   }
 }

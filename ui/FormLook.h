@@ -36,7 +36,7 @@ class ApplicationFontLoan {
 };
 
 // Gives the other controls their fonts and lets the five entry fields show the
-// window through them.
+// window through them, each at a size that shows its widest typed text whole.
 void ApplyControlLooks(QWidget& form);
 
 }  // namespace orvantel

@@ -90,7 +90,7 @@ TEST_F(MainWindow, FontsFollowTheirFamilyChainAndFitTheirControls) {
   struct Row {
     const char* name;
     const QStringList& chain;
-    int pixelSize;
+    int pixelSize;  // as designed, but a and b's: where Liberation Sans's digits fit
     bool isBold;
     const char* widest;  // the widest text the control must show whole
   };
@@ -98,7 +98,7 @@ TEST_F(MainWindow, FontsFollowTheirFamilyChainAndFitTheirControls) {
       {"Label1", bracket, 69, false, "("},     {"Label5", bracket, 69, false, ")"},
       {"Label2", form, 21, false, "X"},        {"Label3", form, 21, false, "Y"},
       {"Label4", form, 21, false, "+"},        {"Label6", form, 11, true, "Resultado"},
-      {"eda", form, 21, false, "999"},         {"edb", form, 21, false, "999"},
+      {"eda", form, 16, false, "9999"},        {"edb", form, 16, false, "9999"},
       {"edxa", bold, 11, true, "99"},          {"edxb", bold, 11, true, "99"},
       {"edxp", bold, 16, true, "99"},          {"edres", bold, 16, true, "4X² + 12X.Y + 9Y²"},
       {"btncalc", form, 11, true, "Calcular"},

@@ -2,14 +2,18 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QWindow>
 
+#include "command/FieldRules.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/FittedFieldFont.h"
 
 // Run once per scale factor, QT_SCALE_FACTOR set by the test build.
 namespace orvantel::test {
@@ -68,9 +72,14 @@ TEST_F(ScaledWindow, EveryTextFitsItsControlAndEveryCharacterIsInTheFontInUse) {
       {"Label4", "+"},
       {"Label5", ")"},
       {"Label6", "Resultado"},
-      {"eda", "999"},
-      {"eda", "-99"},
-      {"edb", "999"},
+      {"eda", "9999"},
+      {"eda", "-999"},
+      {"eda", "8888"},
+      {"eda", "----"},
+      {"edb", "9999"},
+      {"edb", "-999"},
+      {"edb", "8888"},
+      {"edb", "----"},
       {"edxa", "99"},
       {"edxb", "99"},
       {"edxp", "99"},
@@ -87,10 +96,13 @@ TEST_F(ScaledWindow, EveryTextFitsItsControlAndEveryCharacterIsInTheFontInUse) {
     const QString where = QString("%1 '%2' at %3: ").arg(row.name, text).arg(scale);
     const QFontMetricsF metrics(control->font(), control);
 
+    // In the font itself, not drawn from a fallback font with other metrics.
+    const QRawFont raw = QRawFont::fromFont(control->font());
     for (const char32_t character : text.toUcs4()) {
       if (character == U' ') continue;
-      EXPECT_TRUE(metrics.inFontUcs4(character))
-          << where.toStdString() << "no glyph for U+" << std::hex << unsigned(character);
+      EXPECT_TRUE(metrics.inFontUcs4(character) && raw.supportsCharacter(character))
+          << where.toStdString() << "no glyph for U+" << std::hex << unsigned(character) << " in "
+          << raw.familyName().toStdString();
     }
 
     QRectF area;
@@ -115,6 +127,98 @@ TEST_F(ScaledWindow, EveryTextFitsItsControlAndEveryCharacterIsInTheFontInUse) {
     EXPECT_TRUE(QRectF(control->rect()).contains(ink))
         << where.toStdString() << "ink " << Describe(ink).toStdString() << " outside "
         << Describe(control->rect()).toStdString();
+  }
+}
+
+// Every text that typing can put into a field: each string of up to limit
+// characters of its alphabet.
+QStringList TypedTexts(const QString& alphabet, int limit) {
+  QStringList texts{QString()};
+  QStringList all;
+  for (int length = 1; length <= limit; ++length) {
+    QStringList longer;
+    for (const QString& text : texts) {
+      for (const QChar character : alphabet) longer.append(text + character);
+    }
+    all += longer;
+    texts = longer;
+  }
+  return all;
+}
+
+const QString kCoefficientAlphabet = QStringLiteral("0123456789-");
+
+QString WidestText(const QFontMetricsF& metrics, const QStringList& texts) {
+  QString widest;
+  for (const QString& text : texts) {
+    if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
+  }
+  return widest;
+}
+
+TEST_F(ScaledWindow, EveryTextTypingCanPutIntoAnEntryFieldShowsWhole) {
+  struct Row {
+    const char* name;
+    const QString& alphabet;
+    int limit;
+  };
+  const QString digits = QStringLiteral("0123456789");
+  const Row rows[] = {
+      {"eda", kCoefficientAlphabet, 4},
+      {"edb", kCoefficientAlphabet, 4},
+      {"edxa", digits, 2},
+      {"edxb", digits, 2},
+      {"edxp", digits, 2},
+  };
+  const double scale = form_.windowHandle()->devicePixelRatio();
+  for (const Row& row : rows) {
+    QLineEdit* field = Field(row.name);
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->maxLength(), row.limit) << row.name;
+    const QFontMetricsF metrics(field->font(), field);
+    const QRectF area = LineEditTextArea(*field);
+    const QStringList texts = TypedTexts(row.alphabet, row.limit);
+    QRectF ink;
+    for (const QString& text : texts) ink |= InkRect(metrics, text, area, field->alignment());
+    const QString widest = WidestText(metrics, texts);
+    const std::string where =
+        QString("%1 at %2, widest '%3': ").arg(row.name).arg(scale).arg(widest).toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(widest), area.width())
+        << where << metrics.horizontalAdvance(widest) << " px in " << Describe(area).toStdString();
+    EXPECT_TRUE(QRectF(field->rect()).contains(ink))
+        << where << "ink " << Describe(ink).toStdString() << " outside "
+        << Describe(field->rect()).toStdString();
+  }
+}
+
+// Whichever of the free families stands in, the coefficient's digits are as
+// large as the field allows, and only their size changed.
+TEST_F(ScaledWindow, EachFallbackFamilyFitsACoefficientAtTheLargestSizeThatFits) {
+  constexpr int kDesignedPixelSize = 21;
+  QLineEdit* field = Field("eda");
+  ASSERT_NE(field, nullptr);
+  const QRectF area = LineEditTextArea(*field);
+  const QStringList texts = TypedTexts(kCoefficientAlphabet, 4);
+  for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
+    QFont designed(QString::fromLatin1(family));
+    designed.setPixelSize(kDesignedPixelSize);
+    ASSERT_EQ(QFontInfo(designed).family(), family) << "installed by scripts/setup.sh";
+    field->setFont(designed);
+    FitFontToWidestText(*field, FieldKind::Coefficient);
+
+    const QFont fitted = field->font();
+    EXPECT_EQ(fitted.families(), designed.families()) << family;
+    EXPECT_LE(fitted.pixelSize(), kDesignedPixelSize) << family;
+    const QFontMetricsF metrics(fitted, field);
+    EXPECT_LE(metrics.horizontalAdvance(WidestText(metrics, texts)), area.width())
+        << family << " at " << fitted.pixelSize() << " px";
+    if (fitted.pixelSize() < kDesignedPixelSize) {
+      QFont larger = fitted;
+      larger.setPixelSize(fitted.pixelSize() + 1);
+      const QFontMetricsF largerMetrics(larger, field);
+      EXPECT_GT(largerMetrics.horizontalAdvance(WidestText(largerMetrics, texts)), area.width())
+          << family << " would fit at " << larger.pixelSize() << " px";
+    }
   }
 }
 

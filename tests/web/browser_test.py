@@ -285,6 +285,44 @@ class Results(Page):
         self.assertEqual(result.get_property("scrollLeft"), 0)
 
 
+class WideCoefficients(Page):
+    TEXTS = ["9999", "-999", "8888", "----"]
+
+    def overflow(self, control):
+        field = self.element(control)
+        return field.get_property("scrollWidth") - field.get_property("clientWidth")
+
+    def test_every_four_character_coefficient_shows_whole_as_typed(self):
+        for control in sorted(COEFFICIENTS):
+            for text in self.TEXTS:
+                with self.subTest(control=control, text=text):
+                    self.retype(control, text)
+                    self.assertEqual(self.value(control), text)
+                    self.assertEqual(self.overflow(control), 0)
+
+    def test_either_free_family_fits_and_draws_every_character(self):
+        self.driver.execute_cdp_cmd("DOM.enable", {})
+        self.driver.execute_cdp_cmd("CSS.enable", {})
+        for family in ["Liberation Sans", "DejaVu Sans"]:
+            for text in self.TEXTS:
+                with self.subTest(family=family, text=text):
+                    self.driver.execute_script(
+                        "arguments[0].style.fontFamily = arguments[1]; arguments[0].value = arguments[2]",
+                        self.element("eda"), family, text,
+                    )
+                    self.assertEqual(self.overflow("eda"), 0)
+                    self.assertEqual(self.drawn_in("eda"), [family])
+
+    def drawn_in(self, control):
+        """The families the field's text is drawn in, fallbacks for missing glyphs included."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": -1, "pierce": True})
+        field = self.driver.execute_cdp_cmd(
+            "DOM.querySelector", {"nodeId": document["root"]["nodeId"], "selector": "#" + control}
+        )
+        fonts = self.driver.execute_cdp_cmd("CSS.getPlatformFontsForNode", field)["fonts"]
+        return [font["familyName"] for font in fonts]
+
+
 class Errors(Page):
     CASES = [
         # a, b, xa, xb, p, box text

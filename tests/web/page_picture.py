@@ -4,9 +4,10 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""Draws the page after expanding (2X + 3Y)², typed with real keys, for the README.
+"""Draws the page after a calculation typed with real keys, for the README.
 
-Usage: page_picture.py SITE_FOLDER OUTPUT_PNG
+Usage: page_picture.py SITE_FOLDER OUTPUT_PNG [a b xa xb p]
+The five numbers default to 2 3 1 1 2, (2X + 3Y)² expanded.
 """
 
 import sys
@@ -18,16 +19,20 @@ from selenium.webdriver.common.keys import Keys
 import browser
 
 
-def main(site, output):
+def main(site, output, a="2", b="3", xa="1", xb="1", p="2"):
     with browser.serve(site) as address, browser.chromium(width=640, height=400) as driver:
         browser.open_page(driver, address, "pt-BR")
-        # From a: replace its 1, then walk with Enter, replacing b and p.
+        # From a, walking with Enter: the coefficients keep their caret after
+        # the 1, which Backspace deletes; the exponents' 1 is selected, and
+        # typing replaces it. The last Enter presses the button.
         ActionChains(driver).send_keys(
-            Keys.BACKSPACE, "2", Keys.ENTER, Keys.ENTER, Keys.BACKSPACE, "3",
-            Keys.ENTER, Keys.ENTER, "2", Keys.ENTER, Keys.ENTER,
+            Keys.BACKSPACE, a, Keys.ENTER, xa, Keys.ENTER, Keys.BACKSPACE, b,
+            Keys.ENTER, xb, Keys.ENTER, p, Keys.ENTER, Keys.ENTER,
         ).perform()
         driver.find_element(By.ID, "Form1").screenshot(output)
 
 
 if __name__ == "__main__":
+    if len(sys.argv) not in (3, 8):
+        sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -4,9 +4,9 @@
 #
 # SPDX-License-Identifier: MIT
 
-# The window in a real X11 session (Xvfb with openbox): a 1280×800 screen at
-# 150 % holds the whole framed window, and a middle click pastes the primary
-# selection within the field's length limit.
+# The window in a real X11 session (Xvfb with openbox): the controls' texts
+# show whole, a 1280×800 screen at 150 % holds the whole framed window, and a
+# middle click pastes the primary selection within the field's length limit.
 #   tests/x11/run.sh BUILD_DIR   (BUILD_DIR: e.g. build/release)
 # Leaves a screenshot in BUILD_DIR/x11/screen.png when ImageMagick is there.
 set -eu
@@ -34,6 +34,15 @@ fail() {
 echo "x11: paste paths, the primary selection's included, on the xcb platform"
 "$build/tests/ui/window_tests" -platform xcb --gtest_filter='Paste.*' --gtest_brief=1 \
   >"$out/paste.log" 2>&1 || { cat "$out/paste.log"; fail "paste tests failed"; }
+
+# The session's own font settings (hinting among them) may round glyph advances
+# otherwise than the offscreen platform does.
+for scale in 1 1.5; do
+  echo "x11: every text of the controls whole at $scale, in the session's fonts"
+  QT_SCALE_FACTOR=$scale "$build/tests/ui/window_tests" -platform xcb \
+    --gtest_filter='ScaledWindow.*' --gtest_brief=1 >"$out/scaled.log" 2>&1 ||
+    { cat "$out/scaled.log"; fail "texts cut off at $scale"; }
+done
 
 # Starts the program at a scale factor and reads where its window and frame
 # went: sets window, X, Y, WIDTH, HEIGHT (the client area, in pixels) and left,
