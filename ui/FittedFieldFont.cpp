@@ -6,7 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QLineEdit>
-#include <cmath>
+#include <algorithm>
 
 #include "command/FieldRules.h"
 
