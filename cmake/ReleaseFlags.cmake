@@ -6,8 +6,8 @@
 # hardened as Debian builds its own.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   # File names in debug information and assertions are relative to the
-  # checkout, so that two checkouts in different folders build the same bytes
-  # (the build-id is a hash of them all).
+  # checkout, so that two checkouts in different folders build the same bytes:
+  # the build-id, which stripping keeps, hashes the unstripped program.
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endif()
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
