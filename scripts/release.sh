@@ -44,7 +44,7 @@ for preset in release arm64; do
     { cat "$build/$preset.log" >&2 && fail "the $preset build failed"; }
   cpack --config "$build/$preset/CPackConfig.cmake" -G DEB -B "$build/$preset/package" \
     >>"$build/$preset.log" 2>&1 || { cat "$build/$preset.log" >&2 && fail "cpack failed ($preset)"; }
-  cp "$build/$preset"/package/orvantel_"$version"_*.deb dist/
+  cp "$build/$preset/package/orvantel_${version}_"*.deb dist/
 done
 packaging/lintian.sh dist/*.deb
 
@@ -69,6 +69,8 @@ if [ -f scripts/build-windows.sh ]; then
   cp build/windows-dist/* dist/
 fi
 
-(cd dist && LC_ALL=C ls | grep -vx SHA256SUMS | xargs sha256sum >SHA256SUMS)
+# The names in byte order, whatever the locale.
+(cd dist && export LC_ALL=C && sha256sum -- * >"../$build/SHA256SUMS")
+mv "$build/SHA256SUMS" dist/SHA256SUMS
 echo "== dist/"
 cat dist/SHA256SUMS
