@@ -26,12 +26,12 @@ echo "== installed files"
 root="$scratch/root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr --component orvantel
 share="$root/usr/share"
-# Several main categories only draw a hint; errors and warnings fail.
+# Hints count too: the entry is to be clean.
 out=$(desktop-file-validate "$share"/applications/*.desktop) || fail "desktop entry: $out"
-[ -z "$out" ] || echo "$out"
-case $out in *error:* | *warning:*) fail "desktop entry rejected" ;; esac
-appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml
-appstreamcli validate-tree --no-net "$root"
+[ -z "$out" ] || fail "desktop entry: $out"
+# Errors and warnings fail; the pedantic and informative notes are shown.
+appstreamcli validate --pedantic --no-net "$share"/metainfo/*.metainfo.xml
+appstreamcli validate-tree --pedantic --no-net "$root"
 file "$share/icons/hicolor/48x48/apps/orvantel.png" | grep -q '48 x 48, 8-bit/color RGBA' ||
   fail "the 48 px icon is not a 48 x 48 RGBA PNG"
 
@@ -42,10 +42,12 @@ deb="$scratch/orvantel_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "cpack did not make $deb"
 stray=$(dpkg-deb -c "$deb" | awk '{ print $6 }' |
   grep -v -e '/$' -e '^\./usr/bin/orvantel$' -e '^\./usr/share/applications/' \
-    -e '^\./usr/share/metainfo/' -e '^\./usr/share/icons/hicolor/') &&
+    -e '^\./usr/share/metainfo/' -e '^\./usr/share/icons/hicolor/' -e '^\./usr/share/doc/orvantel/' \
+    -e '^\./usr/share/man/') &&
   fail "the package ships more than the program: $stray"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package depends on no Qt libraries"
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
+packaging/lintian.sh "$deb"
 
 echo "== installation and start"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall "$deb"
