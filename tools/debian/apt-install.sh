@@ -30,6 +30,7 @@ if [ "${1:-}" = --inside ]; then
   rc=0
   QT_QPA_PLATFORM=offscreen timeout 3 orvantel >run.log 2>&1 || rc=$?
   [ $rc -eq 124 ] || { cat run.log >&2; fail "orvantel ended by itself (status $rc)"; }
+  # shellcheck source=/dev/null
   . /etc/os-release
   echo "apt-install.sh: $PRETTY_NAME: $(dpkg-query -W -f='${Package} ${Version}' orvantel) installed" \
     "with $(grep -c '^Setting up' apt.log) packages; /usr/bin/orvantel and $desktop in place;" \
