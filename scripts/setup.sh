@@ -4,9 +4,10 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Installs what building, running and testing Orvantel needs on Debian 12 or
-# Ubuntu 24.04, through apt-get (with sudo when not root). Extra package names
-# given as arguments are installed too. Does nothing when all are present.
+# Installs what building, running and testing Orvantel needs on Debian 12 or 13,
+# through apt-get (with sudo when not root); the names hold on both releases.
+# Extra package names given as arguments are installed too. Does nothing when
+# all are present.
 set -eu
 
 packages="g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools \

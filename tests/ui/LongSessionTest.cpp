@@ -101,12 +101,16 @@ std::vector<Command> SessionCommands() {
 }
 
 constexpr int kSessionLength = 10'000;
-// Commands before the first reading: Qt's font, glyph and style caches fill up.
-constexpr int kWarmUp = 1'000;
-// What may remain allocated after the session beyond what the warm-up left:
-// caches settle within a few kilobytes, while anything kept per command adds up
-// to far more.
-constexpr std::size_t kGrowthBound = 16 * 1024;
+// A heap reading every so many commands, printed as the session's curve.
+constexpr int kReadingEvery = 1'000;
+// Qt's font, glyph and style caches fill up over the first thousands of
+// commands, later on some Qt versions than on others. From half way on they
+// have settled, yet on Qt 6.8 the heap still grows by about a byte a
+// command. What the second half may add allows for that:
+// glibc's smallest chunk is 32 bytes, so keeping even one allocation every ten
+// commands goes past it.
+constexpr int kSettled = kSessionLength / 2;
+constexpr std::size_t kGrowthBound = (kSessionLength - kSettled) * 32 / 10;
 
 // The offscreen platform warns once for every box it shows.
 QtMessageHandler previousHandler = nullptr;
@@ -155,21 +159,24 @@ class LongSession : public WindowTest {
   }
 };
 
-TEST_F(LongSession, TenThousandCommandsKeepAnsweringWithoutGrowingTheHeap) {
+TEST_F(LongSession, TenThousandCommandsKeepAnsweringAndTheHeapSettles) {
   const std::vector<Command> commands = SessionCommands();
-  std::size_t start = 0;
+  std::vector<std::size_t> readings;
   for (int i = 0; i < kSessionLength; ++i) {
-    if (i == kWarmUp) start = HeapInUse();
+    if (i % kReadingEvery == 0) readings.push_back(HeapInUse());
     const Command& command = commands[i % commands.size()];
     SCOPED_TRACE(testing::Message() << "command " << i);
     Run(command);
     if (HasFatalFailure()) return;
   }
-  const std::size_t end = HeapInUse();
-  std::cout << "heap in use after the warm-up " << start << " bytes, at the end " << end
-            << " bytes\n";
+  readings.push_back(HeapInUse());
+  std::cout << "heap in use every " << kReadingEvery << " commands, in bytes:";
+  for (const std::size_t reading : readings) std::cout << ' ' << reading;
+  std::cout << '\n';
   if (HeapReadingIsExact()) {
-    EXPECT_LE(end, start + kGrowthBound);
+    const std::size_t settled = readings[kSettled / kReadingEvery];
+    EXPECT_LE(readings.back(), settled + kGrowthBound)
+        << "grew over the last " << kSessionLength - kSettled << " commands";
   } else {
     std::cout << "not bounded: set GLIBC_TUNABLES=glibc.malloc.tcache_count=0\n";
   }

@@ -5,7 +5,8 @@
 """Reads the running program's windows through the accessibility bus.
 
     accessible.py texts WINDOW   the texts of the labels in WINDOW, one a line
-    accessible.py focused        "WINDOW: ROLE NAME" of the control with the focus
+    accessible.py focused        "WINDOW: ROLE NAME" of the control with the focus,
+                                 ROLE as the enum's name, ROLE_PUSH_BUTTON say
 """
 
 import sys
@@ -42,7 +43,10 @@ def focused():
     for window in windows():
         for node in descendants(window):
             if node.getState().contains(pyatspi.STATE_FOCUSED):
-                print(f"{window.name}: {node.getRoleName()} {node.name}")
+                # The role's name as at-spi words it changes between
+                # releases ("push button", later "button"); its enum does not.
+                role = pyatspi.Role(node.getRole())
+                print(f"{window.name}: {role} {node.name}")
 
 
 if __name__ == "__main__":

@@ -176,7 +176,7 @@ ok "emptied p, Enter on Calcular: error box '$box' focused, saying \"$message\" 
 closed() { ! has_window "$box"; }
 await "Enter closes the box" closed
 await "the window gets the focus back" is_focused Orvantel
-button_focused() { [ "$(accessible focused)" = "Orvantel: push button Calcular" ]; }
+button_focused() { [ "$(accessible focused)" = "Orvantel: ROLE_PUSH_BUTTON Calcular" ]; }
 await "the focus goes back to Calcular" button_focused
 ok "Enter closed the box; the window has the focus again, on Calcular, where it was"
 cube='8X³ + 36X².Y + 54X.Y² + 27Y³'

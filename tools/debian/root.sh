@@ -1,0 +1,122 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
+# A fresh Debian root, as a new user's machine would be, and commands run in it.
+#   sh tools/debian/root.sh make SUITE DIR   debootstrap a minbase SUITE into DIR
+#                                            (an old DIR is removed first)
+#   sh tools/debian/root.sh run DIR CMD...   CMD inside DIR, as root, through chroot
+#   sh tools/debian/root.sh remove DIR
+# The packages come from the archive that apt on this machine already uses
+# (MIRROR overrides it). "run" mounts /proc, /dev and a tmpfs on /dev/shm for
+# the command only, and takes them down again however it ends. Needs root and
+# debootstrap.
+set -eu
+
+fail() {
+  echo "root.sh: $*" >&2
+  exit 1
+}
+[ "$(id -u)" -eq 0 ] || fail "needs root"
+
+# The first archive of the machine's own release in apt's sources, deb822 files
+# first, then the one-line lists; security archives carry no full release.
+mirror() {
+  if [ -n "${MIRROR:-}" ]; then
+    echo "$MIRROR"
+    return
+  fi
+  found=""
+  for list in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$list" ] || continue
+    found=$(awk 'BEGIN { RS = "" }
+      /(^|\n)Types:[^\n]*deb([ \t]|\n|$)/ && !/(^|\n)Suites:[^\n]*-security/ &&
+        match($0, /(^|\n)URIs:[ \t]*[^ \t\n]+/) {
+        uri = substr($0, RSTART, RLENGTH); sub(/^\n?URIs:[ \t]*/, "", uri); print uri; exit
+      }' "$list")
+    [ -z "$found" ] || break
+  done
+  if [ -z "$found" ]; then
+    found=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '
+      $1 == "deb" {
+        i = 2
+        if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+        if ($(i + 1) !~ /-security$/) { print $i; exit }
+      }')
+  fi
+  [ -n "$found" ] || fail "no archive found in apt's sources; set MIRROR"
+  echo "$found"
+}
+
+# Refuses to delete a root while anything is still mounted in it.
+remove() {
+  dir=$1
+  [ -e "$dir" ] || return 0
+  inside=$(findmnt -rn -o TARGET | grep -F "$(realpath "$dir")/" || true)
+  [ -z "$inside" ] || fail "still mounted in $dir: $inside"
+  rm -rf "$dir"
+}
+
+make_root() {
+  suite=$1
+  dir=$2
+  remove "$dir"
+  mkdir -p "$dir"
+  from=$(mirror)
+  echo "root.sh: debootstrap --variant=minbase $suite $dir $from"
+  debootstrap --variant=minbase "$suite" "$dir" "$from" >"$dir.debootstrap.log" 2>&1 || {
+    tail -n 20 "$dir.debootstrap.log" >&2
+    fail "debootstrap of $suite failed (log: $dir.debootstrap.log)"
+  }
+  rm -f "$dir.debootstrap.log"
+  # Names resolve inside as outside; nothing in the root starts services.
+  cp /etc/resolv.conf "$dir/etc/resolv.conf"
+  printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
+  chmod 755 "$dir/usr/sbin/policy-rc.d"
+}
+
+# Processes left running inside the root (a bus started on demand, say) would
+# keep its mounts busy: they end first, each by its own id.
+end_processes_in() {
+  for link in /proc/[0-9]*/root; do
+    [ "$(readlink "$link" 2>/dev/null)" = "$1" ] || continue
+    pid=${link#/proc/}
+    kill "${pid%/root}" 2>/dev/null || true
+  done
+}
+
+unmount_all() {
+  dir=$1
+  end_processes_in "$dir"
+  sleep 0.2
+  # The deepest first; a lazy unmount when something still holds one.
+  findmnt -rn -o TARGET | grep -F "$dir/" | sort -r | while read -r target; do
+    umount "$target" 2>/dev/null || umount -l "$target"
+  done
+}
+
+run() {
+  dir=$(realpath "$1")
+  shift
+  [ -x "$dir/bin/sh" ] || fail "$dir is no root; make it first"
+  trap 'unmount_all "$dir"' EXIT
+  trap 'exit 130' INT TERM
+  mount -t proc proc "$dir/proc"
+  mount --rbind /dev "$dir/dev"
+  mount --make-rslave "$dir/dev"
+  # The bind brings no /dev/shm tmpfs along; Wayland clients need one.
+  mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$dir/dev/shm"
+  status=0
+  chroot "$dir" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    "$@" || status=$?
+  return $status
+}
+
+case ${1:-} in
+  make) [ $# -eq 3 ] || fail "usage: root.sh make SUITE DIR"; make_root "$2" "$3" ;;
+  run) [ $# -ge 3 ] || fail "usage: root.sh run DIR CMD..."; shift; run "$@" ;;
+  remove) [ $# -eq 2 ] || fail "usage: root.sh remove DIR"; remove "$2" ;;
+  *) fail "usage: root.sh make SUITE DIR | run DIR CMD... | remove DIR" ;;
+esac

@@ -1,0 +1,30 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
+# The README's test command and the Wayland journey in a fresh root of a Debian
+# release, as a new user of that release would run them.
+#   sh tools/debian/test.sh [SUITE]    (default trixie; as root)
+# The root is build/roots/SUITE, made anew each time; the checkout is copied
+# into it, without its build folders, so nothing built here is reused.
+set -eu
+cd "$(dirname "$0")/../.."
+
+suite=${1:-trixie}
+root=build/roots/$suite
+# What the journey needs beyond the README's command.
+journey_packages="sway wtype grim wl-clipboard jq qt6-wayland dbus-daemon at-spi2-core python3-pyatspi"
+
+sh tools/debian/root.sh make "$suite" "$root"
+mkdir "$root/orvantel"
+tar -c --exclude=./.git --exclude=./build --exclude='./build-*' --exclude=./dist . |
+  tar -x -C "$root/orvantel"
+sh tools/debian/root.sh run "$root" sh -ec "
+  cd /orvantel
+  sh scripts/test.sh
+  sh scripts/setup.sh $journey_packages
+  sh tools/wayland/journey.sh build/release
+"
+sh tools/debian/root.sh remove "$root"
