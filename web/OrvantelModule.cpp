@@ -6,7 +6,9 @@
 // or the error box's text out, and the key rules of the fields. Nothing thrown
 // below may reach JavaScript: the calculation's errors come back as its outcome.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
 
 #include "command/CalculateCommand.h"
@@ -16,10 +18,30 @@ namespace orvantel {
 
 namespace {
 
-CalculateOutcome Calculate(const std::string& a, const std::string& b, const std::string& xa,
-                           const std::string& xb, const std::string& p,
-                           const std::string& decimalSeparator) {
-  return OutcomeOf({.a = a, .b = b, .xa = xa, .xb = xb, .p = p}, decimalSeparator);
+using emscripten::val;
+
+// A result line runs to thousands of characters; the browser's own UTF-8
+// decoder turns it into a JavaScript string many times faster than embind's
+// character-by-character conversion of a std::string.
+val JavaScriptString(const std::string& text) {
+  static const val decoder = val::global("TextDecoder").new_();
+  return decoder.call<val>(
+      "decode",
+      emscripten::typed_memory_view(text.size(), reinterpret_cast<const uint8_t*>(text.data())));
+}
+
+// The outcome as an object { isError, text }, made here: embind's conversion
+// of a struct calls into the module once for each field.
+val Calculate(const std::string& a, const std::string& b, const std::string& xa,
+              const std::string& xb, const std::string& p, const std::string& decimalSeparator) {
+  static const val isError("isError");
+  static const val text("text");
+  const CalculateOutcome outcome =
+      OutcomeOf({.a = a, .b = b, .xa = xa, .xb = xb, .p = p}, decimalSeparator);
+  val result = val::object();
+  result.set(isError, outcome.isError);
+  result.set(text, JavaScriptString(outcome.text));
+  return result;
 }
 
 // JavaScript hands over a code point as a plain number.
@@ -31,9 +53,6 @@ unsigned MaxLength(FieldKind kind) { return static_cast<unsigned>(FieldMaxLength
 
 EMSCRIPTEN_BINDINGS(orvantel) {
   using namespace emscripten;
-  value_object<CalculateOutcome>("CalculateOutcome")
-      .field("isError", &CalculateOutcome::isError)
-      .field("text", &CalculateOutcome::text);
   enum_<FieldKind>("FieldKind")
       .value("Coefficient", FieldKind::Coefficient)
       .value("Exponent", FieldKind::Exponent);

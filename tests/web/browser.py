@@ -81,12 +81,26 @@ def chromium(width=480, height=320):
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def open_page(driver, address, locale):
+def open_page(driver, address, locale, page="index.html"):
     """Loads the page in the given locale and waits until its module is ready."""
     # An override must be cleared before another one is set.
     driver.execute_cdp_cmd("Emulation.setLocaleOverride", {})
     driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": locale})
-    driver.get(address + "index.html")
+    driver.get(address + page)
+    wait_until_started(driver)
+
+
+def wait_until_started(driver):
+    """Waits until the page has its module, or has said that it cannot load it."""
     WebDriverWait(driver, 10).until(
         lambda d: d.execute_script("return !document.getElementById('Form1').ariaBusy")
     )
+
+
+def policy_violations(driver):
+    """What the browser's console said about the page's Content-Security-Policy."""
+    return [
+        entry["message"]
+        for entry in driver.get_log("browser")
+        if "Content Security Policy" in entry["message"] or "Content-Security-Policy" in entry["message"]
+    ]

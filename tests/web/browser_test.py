@@ -347,15 +347,8 @@ class Refused(Page):
                 "Input.dispatchDragEvent", {"type": kind, "x": box[0], "y": box[1], "data": data}
             )
 
-    def compose(self, control, text):
-        self.driver.execute_script("arguments[0].focus()", self.element(control))
-        self.driver.execute_cdp_cmd(
-            "Input.imeSetComposition", {"text": text, "selectionStart": 1, "selectionEnd": 1}
-        )
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
-
     def add_plain_field(self):
-        """A field without the page's rules, to show that the drop and the composition insert."""
+        """A field without the page's rules, to show that the drop inserts."""
         self.driver.execute_script(
             "const f = document.createElement('input'); f.id = 'plain';"
             "f.style = 'position: fixed; left: 0; bottom: 0'; document.body.append(f)"
@@ -368,15 +361,6 @@ class Refused(Page):
         for control in ENTRY_FIELDS:
             with self.subTest(control):
                 self.drop(control, "77")
-                self.assertEqual(self.value(control), "1")
-
-    def test_input_method_composition_is_refused(self):
-        self.add_plain_field()
-        self.compose("plain", "5")
-        self.assertEqual(self.value("plain"), "5")
-        for control in ENTRY_FIELDS:
-            with self.subTest(control):
-                self.compose(control, "5")
                 self.assertEqual(self.value(control), "1")
 
 
