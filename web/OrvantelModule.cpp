@@ -6,6 +6,7 @@
 // or the error box's text out, and the key rules of the fields. Nothing thrown
 // below may reach JavaScript: the calculation's errors come back as its outcome.
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
@@ -14,34 +15,27 @@
 #include "command/CalculateCommand.h"
 #include "command/FieldRules.h"
 
+// The outcome as JavaScript receives it, { isError, text }, made in one call
+// out of the module: the result line runs to thousands of characters, and the
+// browser's own UTF-8 decoder reads it from the module's memory many times
+// faster than embind converts a std::string, character by character.
+EM_JS(emscripten::EM_VAL, MakeOutcome, (bool isError, const char* text, size_t size), {
+  return Emval.toHandle(
+      {isError : !!isError, text : UTF8Decoder.decode(HEAPU8.subarray(text, text + size))});
+});
+
 namespace orvantel {
 
 namespace {
 
 using emscripten::val;
 
-// A result line runs to thousands of characters; the browser's own UTF-8
-// decoder turns it into a JavaScript string many times faster than embind's
-// character-by-character conversion of a std::string.
-val JavaScriptString(const std::string& text) {
-  static const val decoder = val::global("TextDecoder").new_();
-  return decoder.call<val>(
-      "decode",
-      emscripten::typed_memory_view(text.size(), reinterpret_cast<const uint8_t*>(text.data())));
-}
-
-// The outcome as an object { isError, text }, made here: embind's conversion
-// of a struct calls into the module once for each field.
 val Calculate(const std::string& a, const std::string& b, const std::string& xa,
               const std::string& xb, const std::string& p, const std::string& decimalSeparator) {
-  static const val isError("isError");
-  static const val text("text");
   const CalculateOutcome outcome =
       OutcomeOf({.a = a, .b = b, .xa = xa, .xb = xb, .p = p}, decimalSeparator);
-  val result = val::object();
-  result.set(isError, outcome.isError);
-  result.set(text, JavaScriptString(outcome.text));
-  return result;
+  return val::take_ownership(
+      MakeOutcome(outcome.isError, outcome.text.data(), outcome.text.size()));
 }
 
 // JavaScript hands over a code point as a plain number.

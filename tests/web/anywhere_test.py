@@ -16,7 +16,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -162,18 +161,6 @@ class Served(Session):
         self.assertEqual(self.driver.title, "Orvantel 2")
 
 
-class Summary(unittest.TextTestResult):
-    def stopTestRun(self):
-        super().stopTestRun()
-        failed = len(self.failures) + len(self.errors)
-        self.stream.writeln(f"{self.testsRun - failed} passed, {failed} failed")
-
-
 if __name__ == "__main__":
     SITE = sys.argv.pop(1)
-    started = time.monotonic()
-    program = unittest.main(
-        testRunner=unittest.TextTestRunner(resultclass=Summary, verbosity=2), exit=False
-    )
-    print(f"page anywhere tests: {time.monotonic() - started:.1f} s")
-    sys.exit(0 if program.result.wasSuccessful() else 1)
+    browser.run_tests("page anywhere tests")

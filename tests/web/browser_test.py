@@ -11,7 +11,6 @@ Usage: browser_test.py SITE_FOLDER  (the built page, build/web/web/site)
 
 import json
 import sys
-import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -39,12 +38,7 @@ DRIVER = None
 
 def setUpModule():
     global ADDRESS, DRIVER
-    server = browser.serve(SITE)
-    ADDRESS = server.__enter__()
-    session = browser.chromium()
-    DRIVER = session.__enter__()
-    unittest.addModuleCleanup(server.__exit__, None, None, None)
-    unittest.addModuleCleanup(session.__exit__, None, None, None)
+    ADDRESS, DRIVER = browser.serve_and_drive(SITE)
 
 
 class Page(unittest.TestCase):
@@ -395,20 +389,6 @@ class AmericanEnglish(BrazilianPortuguese):
     separator = "."
 
 
-class Summary(unittest.TextTestResult):
-    """Closes with the plain "N passed, N failed" line."""
-
-    def stopTestRun(self):
-        super().stopTestRun()
-        failed = len(self.failures) + len(self.errors)
-        self.stream.writeln(f"{self.testsRun - failed} passed, {failed} failed")
-
-
 if __name__ == "__main__":
     SITE = sys.argv.pop(1)
-    started = time.monotonic()
-    program = unittest.main(
-        testRunner=unittest.TextTestRunner(resultclass=Summary, verbosity=2), exit=False
-    )
-    print(f"browser tests: {time.monotonic() - started:.1f} s")
-    sys.exit(0 if program.result.wasSuccessful() else 1)
+    browser.run_tests("browser tests")
