@@ -45,9 +45,11 @@ constexpr Wide MultiplyWideNative(uint64_t x, uint64_t y) noexcept {
 inline constexpr bool kHasNativeWideProduct = false;
 #endif
 
-// Every 64 × 64 → 128-bit product of the engine goes through here.
+// Every 64 × 64 → 128-bit product of the engine goes through here. WebAssembly
+// has no instruction for the high half: there the compiler's 128-bit product
+// is a call into its runtime library, slower than the four 32-bit products.
 constexpr Wide MultiplyWide(uint64_t x, uint64_t y) noexcept {
-#if defined(__SIZEOF_INT128__)
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
   return MultiplyWideNative(x, y);
 #else
   return MultiplyWideInLimbs(x, y);

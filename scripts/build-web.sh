@@ -8,6 +8,8 @@
 # Debian's emscripten, beside the page's HTML, CSS and JavaScript, in
 # build/web/web/site. Serve that folder as it is, for example with
 #   cd build/web/web/site && python3 -m http.server 8000
+# Beside the folder, build/web/web/orvantel.html is the whole page in one file,
+# which opens from disk without a server or a network.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh emscripten nodejs
@@ -20,7 +22,11 @@ export NODE_PATH
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DORVANTEL_BUILD_UI=OFF -DORVANTEL_BUILD_TESTS=OFF -DORVANTEL_BUILD_BENCH=OFF >/dev/null
 cmake --build build/web
+node web/stamp-worker.mjs build/web/web/site
+node web/single-file.mjs build/web/web/site build/web/web/single/orvantel_module.js \
+  build/web/web/orvantel.html
 
-for file in build/web/web/site/orvantel_module.wasm build/web/web/site/orvantel_module.js; do
+for file in build/web/web/site/orvantel_module.wasm build/web/web/site/orvantel_module.js \
+  build/web/web/orvantel.html; do
   echo "$(basename "$file"): $(wc -c <"$file") bytes, $(gzip -9c "$file" | wc -c) gzipped"
 done

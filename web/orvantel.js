@@ -7,7 +7,35 @@
 // the browser's events to it.
 "use strict";
 
-createOrvantelModule().then((orvantel) => {
+// Said in the page, where a screen reader announces it, when the module cannot
+// load: no WebAssembly, a missing or blocked file, or the folder opened from
+// disk, where the browser refuses to read the module beside the page.
+const loadFailure =
+  "O Orvantel não pôde carregar o seu módulo de cálculo, por isso os campos não aceitam " +
+  "digitação. Abra o arquivo orvantel.html, que funciona direto do disco e sem internet, " +
+  "ou sirva esta pasta por um servidor web (por exemplo, python3 -m http.server dentro " +
+  "dela) e abra no navegador o endereço que ele mostrar.";
+
+function loadModule() {
+  if (typeof WebAssembly !== "object" || typeof createOrvantelModule !== "function") {
+    return Promise.reject(new Error("no WebAssembly module"));
+  }
+  return createOrvantelModule();
+}
+
+function showLoadFailure() {
+  document.getElementById("loadFailure").textContent = loadFailure;
+  document.getElementById("Form1").removeAttribute("aria-busy");
+}
+
+// Served, the page keeps its files for use without a network and can be
+// installed; the single file has no manifest and needs neither.
+if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator &&
+    location.protocol !== "file:") {
+  navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+
+loadModule().then((orvantel) => {
   const { FieldKind, KeyVerdict } = orvantel;
   const byId = (id) => document.getElementById(id);
 
@@ -54,18 +82,25 @@ createOrvantelModule().then((orvantel) => {
     if (verdict === KeyVerdict.NextField) focusNext(event.target);
   }
 
+  // Whether every character of text passes the field's rules as a key press.
+  function passes(field, text) {
+    const kind = kinds.get(field);
+    return [...(text ?? "")].every(
+      (character) => orvantel.judgeKey(kind, character.codePointAt(0)) === KeyVerdict.Accept,
+    );
+  }
+
   // Text that arrives without a key press of its own (an on-screen keyboard, a
   // drop, an autofill) passes the same rules; only pasting may bring in other
-  // characters, and the length limit bounds it.
+  // characters, and the length limit bounds it. A composition is judged when
+  // it ends, since it cannot be cancelled while it runs.
   function onBeforeInput(event) {
-    if (!event.inputType.startsWith("insert") || event.inputType === "insertFromPaste") return;
-    const kind = kinds.get(event.target);
-    const typed =
-      event.inputType === "insertText" &&
-      [...(event.data ?? "")].every(
-        (character) => orvantel.judgeKey(kind, character.codePointAt(0)) === KeyVerdict.Accept,
-      );
-    if (!typed) event.preventDefault();
+    const type = event.inputType;
+    if (!type.startsWith("insert") || type === "insertFromPaste") return;
+    if (event.isComposing || type.endsWith("Composition") || type === "insertCompositionText") {
+      return;
+    }
+    if (!(type === "insertText" && passes(event.target, event.data))) event.preventDefault();
   }
 
   // The coefficients keep their caret when the keyboard brings the focus back
@@ -81,8 +116,10 @@ createOrvantelModule().then((orvantel) => {
     caretAtBlur.set(field, [field.selectionStart, field.selectionEnd, field.selectionDirection]);
   }
 
-  // An input method's composition cannot be cancelled while it runs; when it
-  // ends, the field gets back the text and selection it had when it began.
+  // An input method's composition (many on-screen keyboards type so) stays
+  // when it ends if every character passes and the field keeps its length
+  // limit; otherwise the field gets back the text and selection it had when
+  // the composition began.
   const beforeComposition = new Map();
   function onCompositionStart(event) {
     const field = event.target;
@@ -91,6 +128,7 @@ createOrvantelModule().then((orvantel) => {
   function onCompositionEnd(event) {
     const field = event.target;
     const [value, start, end] = beforeComposition.get(field) ?? [field.value, 0, 0];
+    if (passes(field, event.data) && field.value.length <= field.maxLength) return;
     field.value = value;
     field.setSelectionRange(start, end);
   }
@@ -142,4 +180,4 @@ createOrvantelModule().then((orvantel) => {
 
   order[0].focus();
   byId("Form1").removeAttribute("aria-busy");
-});
+}, showLoadFailure);

@@ -10,5 +10,9 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 rsvg-convert -w 48 -h 48 "$here/orvantel.svg" -o "$here/orvantel.png"
+# The page's icons when it is installed as an app.
+for size in 192 512; do
+  rsvg-convert -w $size -h $size "$here/orvantel.svg" -o "$here/orvantel-$size.png"
+done
 icotool --create --output="$here/../windows/orvantel.ico" "$here/orvantel.png"
 stream -map rgba -storage-type char "$here/orvantel.png" "$here/orvantel-48.rgba"

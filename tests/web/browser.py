@@ -14,6 +14,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -81,12 +83,57 @@ def chromium(width=480, height=320):
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def open_page(driver, address, locale):
+def serve_and_drive(folder):
+    """For a test module's setup: the served folder's address and a Chromium,
+    both ended when the module's tests are done."""
+    server = serve(folder)
+    address = server.__enter__()
+    unittest.addModuleCleanup(server.__exit__, None, None, None)
+    session = chromium()
+    driver = session.__enter__()
+    unittest.addModuleCleanup(session.__exit__, None, None, None)
+    return address, driver
+
+
+def open_page(driver, address, locale, page="index.html"):
     """Loads the page in the given locale and waits until its module is ready."""
     # An override must be cleared before another one is set.
     driver.execute_cdp_cmd("Emulation.setLocaleOverride", {})
     driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": locale})
-    driver.get(address + "index.html")
+    driver.get(address + page)
+    wait_until_started(driver)
+
+
+def wait_until_started(driver):
+    """Waits until the page has its module, or has said that it cannot load it."""
     WebDriverWait(driver, 10).until(
         lambda d: d.execute_script("return !document.getElementById('Form1').ariaBusy")
     )
+
+
+def policy_violations(driver):
+    """What the browser's console said about the page's Content-Security-Policy."""
+    return [
+        entry["message"]
+        for entry in driver.get_log("browser")
+        if "Content Security Policy" in entry["message"] or "Content-Security-Policy" in entry["message"]
+    ]
+
+
+class Summary(unittest.TextTestResult):
+    """Closes with the plain "N passed, N failed" line."""
+
+    def stopTestRun(self):
+        super().stopTestRun()
+        failed = len(self.failures) + len(self.errors)
+        self.stream.writeln(f"{self.testsRun - failed} passed, {failed} failed")
+
+
+def run_tests(label):
+    """Runs the tests of the program started, says how long they took, and exits."""
+    started = time.monotonic()
+    program = unittest.main(
+        testRunner=unittest.TextTestRunner(resultclass=Summary, verbosity=2), exit=False
+    )
+    print(f"{label}: {time.monotonic() - started:.1f} s")
+    sys.exit(0 if program.result.wasSuccessful() else 1)

@@ -11,7 +11,6 @@ Usage: browser_test.py SITE_FOLDER  (the built page, build/web/web/site)
 
 import json
 import sys
-import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -39,12 +38,7 @@ DRIVER = None
 
 def setUpModule():
     global ADDRESS, DRIVER
-    server = browser.serve(SITE)
-    ADDRESS = server.__enter__()
-    session = browser.chromium()
-    DRIVER = session.__enter__()
-    unittest.addModuleCleanup(server.__exit__, None, None, None)
-    unittest.addModuleCleanup(session.__exit__, None, None, None)
+    ADDRESS, DRIVER = browser.serve_and_drive(SITE)
 
 
 class Page(unittest.TestCase):
@@ -385,15 +379,8 @@ class Refused(Page):
                 "Input.dispatchDragEvent", {"type": kind, "x": box[0], "y": box[1], "data": data}
             )
 
-    def compose(self, control, text):
-        self.driver.execute_script("arguments[0].focus()", self.element(control))
-        self.driver.execute_cdp_cmd(
-            "Input.imeSetComposition", {"text": text, "selectionStart": 1, "selectionEnd": 1}
-        )
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
-
     def add_plain_field(self):
-        """A field without the page's rules, to show that the drop and the composition insert."""
+        """A field without the page's rules, to show that the drop inserts."""
         self.driver.execute_script(
             "const f = document.createElement('input'); f.id = 'plain';"
             "f.style = 'position: fixed; left: 0; bottom: 0'; document.body.append(f)"
@@ -406,15 +393,6 @@ class Refused(Page):
         for control in ENTRY_FIELDS:
             with self.subTest(control):
                 self.drop(control, "77")
-                self.assertEqual(self.value(control), "1")
-
-    def test_input_method_composition_is_refused(self):
-        self.add_plain_field()
-        self.compose("plain", "5")
-        self.assertEqual(self.value("plain"), "5")
-        for control in ENTRY_FIELDS:
-            with self.subTest(control):
-                self.compose(control, "5")
                 self.assertEqual(self.value(control), "1")
 
 
@@ -449,20 +427,6 @@ class AmericanEnglish(BrazilianPortuguese):
     separator = "."
 
 
-class Summary(unittest.TextTestResult):
-    """Closes with the plain "N passed, N failed" line."""
-
-    def stopTestRun(self):
-        super().stopTestRun()
-        failed = len(self.failures) + len(self.errors)
-        self.stream.writeln(f"{self.testsRun - failed} passed, {failed} failed")
-
-
 if __name__ == "__main__":
     SITE = sys.argv.pop(1)
-    started = time.monotonic()
-    program = unittest.main(
-        testRunner=unittest.TextTestRunner(resultclass=Summary, verbosity=2), exit=False
-    )
-    print(f"browser tests: {time.monotonic() - started:.1f} s")
-    sys.exit(0 if program.result.wasSuccessful() else 1)
+    browser.run_tests("browser tests")

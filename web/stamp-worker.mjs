@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
+// Writes the built folder's service worker: sw.js of this folder with the list
+// of the page's files and a version drawn from their names and bytes, so the
+// same files give the same worker, and any change gives a new one.
+// Usage: node web/stamp-worker.mjs SITE_FOLDER
+import { createHash } from "node:crypto";
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+
+const [site] = process.argv.slice(2);
+const worker = "sw.js";
+const files = readdirSync(site)
+  .filter((name) => name !== worker)
+  .sort();
+const hash = createHash("sha256");
+for (const name of files) hash.update(`${name}\0`).update(readFileSync(join(site, name)));
+const version = hash.digest("hex").slice(0, 16);
+
+const template = readFileSync(new URL(worker, import.meta.url), "utf8");
+const constants = [
+  `const version = ${JSON.stringify(version)};`,
+  // "./" is the folder's address, which a server answers with index.html.
+  `const files = ${JSON.stringify(["./", ...files])};`,
+].join("\n");
+writeFileSync(join(site, worker), template.replace('"use strict";\n', `"use strict";\n\n${constants}\n`));
+console.log(`${worker}: version ${version}, ${files.length} files`);
