@@ -6,6 +6,8 @@
 
 # Runs a Windows program under wine, quietly and without a display, so that no
 # dialog can wait for a click; wine's \r\n line ends reach the caller as \n.
+# The prefix draws with wine's null graphics driver: programs can still make
+# windows, hidden ones, and read their controls back.
 # Usage: tools/cross/wine-run.sh PREFIX [PROGRAM [ARGUMENT...]]
 # PREFIX is wine's C: drive and registry, made on first use; without a program
 # the prefix is only made ready.
@@ -26,7 +28,10 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 # its caller waiting, until the server ends.
 mkdir -p "$(dirname "$WINEPREFIX")"
 flock -o "$WINEPREFIX.lock" sh -c '
-  [ -f "$WINEPREFIX/system.reg" ] || "$1" wineboot --init
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$1" wineboot --init
+    "$1" reg add "HKCU\\Software\\Wine\\Drivers" /v Graphics /d null /f
+  fi
   if "$2" -p30; then "$1" wineboot; fi' sh "$wine" "$wineserver" </dev/null >/dev/null 2>&1 || true
 [ $# -eq 0 ] && exit 0
 "$wine" "$@" | tr -d '\r'
