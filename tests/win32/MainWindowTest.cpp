@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "command/FormFonts.h"
@@ -158,6 +159,48 @@ TEST_F(HiddenWindow, FieldsTakeOnlyTheirCharactersWithinTheirLimits) {
     Type(row.field, row.keys);
     EXPECT_EQ(Text(row.field), row.expected) << row.field << " after " << Utf8FromUtf16(row.keys);
   }
+}
+
+TEST_F(HiddenWindow, PastingGoesPastTheFilterButNotPastTheLimit) {
+  ASSERT_TRUE(OpenClipboard(form_.Handle()));
+  EmptyClipboard();
+  const wchar_t pasted[] = L"1,5e9x";
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof pasted);
+  std::memcpy(GlobalLock(memory), pasted, sizeof pasted);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+
+  Type("eda", L"\x16");  // Ctrl+V
+  EXPECT_EQ(Text("eda"), "1");
+  SendMessageW(Control("eda"), WM_PASTE, 0, 0);  // Shift+Insert, the context menu
+  EXPECT_EQ(Text("eda"), "11,5");
+  SetText("edxp", "");
+  SendMessageW(Control("edxp"), WM_PASTE, 0, 0);
+  EXPECT_EQ(Text("edxp"), "1,");
+}
+
+TEST_F(HiddenWindow, EnterWalksToTheButtonSelectingAllButTheCoefficients) {
+  struct Step {
+    const char* focus;
+    bool selectsAll;
+  };
+  const Step walk[] = {{"edxa", true}, {"edb", false}, {"edxb", true}, {"edxp", true}};
+  ShowWindow(form_.Handle(), SW_SHOW);
+  SetFocus(Control("eda"));
+  ASSERT_EQ(GetFocus(), Control("eda"));
+  for (const Step& step : walk) {
+    SendMessageW(GetFocus(), WM_CHAR, L'\r', 1);
+    ASSERT_EQ(GetFocus(), Control(step.focus)) << step.focus;
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(GetFocus(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start == 0 && end == 1, step.selectsAll) << step.focus;
+    EXPECT_EQ(Text(step.focus), "1") << "Enter adds no line break to " << step.focus;
+  }
+  SendMessageW(GetFocus(), WM_CHAR, L'\r', 1);
+  EXPECT_EQ(GetFocus(), Control("btncalc"));
 }
 
 TEST_F(HiddenWindow, CalcularShowsTheExpansionFromItsFirstTerm) {
