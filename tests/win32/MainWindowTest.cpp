@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -24,6 +25,13 @@ namespace {
 
 class HiddenWindow : public testing::Test {
  protected:
+  // The run in a prefix of another dpi names it, so that it cannot pass at 96.
+  void SetUp() override {
+    if (const char* dpi = std::getenv("ORVANTEL_TEST_DPI")) {
+      ASSERT_EQ(WindowDpi(form_.Handle()), static_cast<unsigned>(std::atoi(dpi)));
+    }
+  }
+
   HWND Control(std::string_view name) const {
     const HWND control = form_.Control(name);
     EXPECT_NE(control, nullptr) << name;
