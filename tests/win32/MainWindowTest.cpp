@@ -53,6 +53,20 @@ TEST_F(HiddenWindow, PutsEveryControlAtItsQtFormPlaceScaledToTheDpi) {
   }
 }
 
+TEST_F(HiddenWindow, OpensAtItsDesignedPlaceOrTheLeastMoveThatKeepsItOnTheWorkArea) {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  RECT frame{};
+  GetWindowRect(form_.Handle(), &frame);
+  const LONG width = frame.right - frame.left;
+  const LONG height = frame.bottom - frame.top;
+  // Per axis: 530 and 367 where the frame fits from there, else flush with the far edge.
+  EXPECT_EQ(frame.left, 530 + width <= work.right ? 530 : work.right - width)
+      << width << " wide on " << work.right;
+  EXPECT_EQ(frame.top, 367 + height <= work.bottom ? 367 : work.bottom - height)
+      << height << " high on " << work.bottom;
+}
+
 TEST_F(HiddenWindow, GivesEachControlItsFontByNameAndPixelHeight) {
   const unsigned dpi = WindowDpi(form_.Handle());
   for (const test::QtFormWidget& widget : qt_.widgets) {
