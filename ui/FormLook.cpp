@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "command/FormFonts.h"
+
 namespace orvantel {
 
 namespace {
@@ -17,29 +19,6 @@ namespace {
 // Set as fonts and palettes rather than as a style sheet: a style sheet puts
 // every control under a style-sheet style, which cost the start-up some 600 KiB
 // of memory for the same pixels.
-
-struct Typeface {
-  const char* families[3];
-  int pixelSize;
-  bool bold;
-};
-
-constexpr Typeface kFormFont{{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 11, true};
-constexpr Typeface kBracket{{"Century", "Liberation Serif", "DejaVu Serif"}, 69, false};
-constexpr Typeface kFormula{{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 21, false};
-constexpr Typeface kExponent{{"Arial Black", "DejaVu Sans", "Liberation Sans"}, 11, true};
-constexpr Typeface kPower{{"Arial Black", "DejaVu Sans", "Liberation Sans"}, 16, true};
-
-struct ControlFont {
-  const char* control;
-  const Typeface& typeface;
-};
-
-constexpr ControlFont kControlFonts[] = {
-    {"Label1", kBracket}, {"Label5", kBracket}, {"Label2", kFormula}, {"Label3", kFormula},
-    {"Label4", kFormula}, {"eda", kFormula},    {"edb", kFormula},    {"edxa", kExponent},
-    {"edxb", kExponent},  {"edxp", kPower},     {"edres", kPower},
-};
 
 constexpr const char* kBlendedFields[] = {"eda", "edxa", "edb", "edxb", "edxp"};
 
@@ -64,14 +43,14 @@ QStringList InstalledFamilies(const Typeface& typeface) {
 QFont FontOf(const Typeface& typeface) {
   QFont font;
   font.setFamilies(InstalledFamilies(typeface));
-  font.setPixelSize(typeface.pixelSize);
+  font.setPixelSize(typeface.pixelHeight);
   font.setBold(typeface.bold);
   return font;
 }
 
 }  // namespace
 
-QFont FormFont() { return FontOf(kFormFont); }
+QFont FormFont() { return FontOf(FormTypeface()); }
 
 ApplicationFontLoan::ApplicationFontLoan(const QFont& lent) : own_(QApplication::font()) {
   QApplication::setFont(lent);
@@ -80,10 +59,9 @@ ApplicationFontLoan::ApplicationFontLoan(const QFont& lent) : own_(QApplication:
 ApplicationFontLoan::~ApplicationFontLoan() { QApplication::setFont(own_); }
 
 void ApplyControlLooks(QWidget& form) {
-  for (const ControlFont& entry : kControlFonts) {
-    if (QWidget* control = form.findChild<QWidget*>(entry.control)) {
-      control->setFont(FontOf(entry.typeface));
-    }
+  for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const Typeface& typeface = ControlTypeface(control->objectName().toStdString());
+    if (&typeface != &FormTypeface()) control->setFont(FontOf(typeface));
   }
   for (const char* name : kBlendedFields) {
     if (QWidget* field = form.findChild<QWidget*>(name)) {

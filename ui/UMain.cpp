@@ -16,11 +16,11 @@
 #include "command/CalculateCommand.h"
 #include "command/ErrorText.h"
 #include "command/FieldRules.h"
+#include "command/WindowPlacement.h"
 #include "ui/DecorationAccessible.h"
 #include "ui/FormLook.h"
 #include "ui/KeyCharacter.h"
 #include "ui/WholeCharacters.h"
-#include "ui/WindowPlacement.h"
 #include "ui_UMain.h"
 
 namespace orvantel {
@@ -31,8 +31,7 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// Where the window's frame opens when the screen has room for it.
-constexpr QPoint kDesignedPlace(530, 367);
+constexpr QPoint kDesignedPlace(kDesignedWindowPlace.x, kDesignedWindowPlace.y);
 
 // The program file's name without its extension.
 QString ApplicationTitle() {
@@ -73,7 +72,12 @@ void TForm1::PlaceOnScreen() {
   QScreen* target = QGuiApplication::screenAt(kDesignedPlace);
   if (target == nullptr) target = screen();
   const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  move(FittedWindowPosition(target->availableGeometry(), frame, QRect(kDesignedPlace, size())));
+  const QRect available = target->availableGeometry();
+  const ScreenPoint place =
+      FittedWindowPosition({available.x(), available.y(), available.width(), available.height()},
+                           {frame.left(), frame.top(), frame.right(), frame.bottom()},
+                           {kDesignedPlace.x(), kDesignedPlace.y(), width(), height()});
+  move(place.x, place.y);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

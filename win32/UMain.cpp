@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "win32/UMain.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "command/CalculateCommand.h"
+#include "command/FieldRules.h"
+#include "command/FormFonts.h"
+#include "command/WindowPlacement.h"
+#include "win32/DecimalSeparator.h"
+#include "win32/DpiScaling.h"
+#include "win32/ErrorReport.h"
+#include "win32/FormLayout.h"
+#include "win32/KeyFilter.h"
+#include "win32/ScreenPlacement.h"
+#include "win32/TextConversion.h"
+
+namespace orvantel::win32 {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"Orvantel.TForm1";
+// A fixed single border with the system menu and minimise only.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kWindowExStyle = 0;
+constexpr int kFirstControlId = 100;
+
+int ControlId(std::size_t index) { return kFirstControlId + static_cast<int>(index); }
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassExW(&windowClass);  // fails harmlessly when a second window registers again
+}
+
+struct NativeControl {
+  const wchar_t* windowClass;
+  DWORD style;
+  DWORD extendedStyle;
+};
+
+NativeControl NativeControlOf(const ControlLayout& control) {
+  switch (control.kind) {
+    case ControlKind::Label:
+      return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+    case ControlKind::Button:
+      return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0};
+    case ControlKind::Field:
+      break;
+  }
+  DWORD style = WS_TABSTOP | ES_AUTOHSCROLL;
+  // The right-aligned fields are multi-line, so that entering them selects nothing.
+  if (control.rightAligned) style |= ES_RIGHT | ES_MULTILINE;
+  if (control.readOnly) style |= ES_READONLY;
+  return {L"EDIT", style, control.framed ? DWORD{WS_EX_CLIENTEDGE} : 0};
+}
+
+bool SelectsAllOnEntry(const ControlLayout& control) {
+  return control.kind == ControlKind::Field && !control.rightAligned;
+}
+
+}  // namespace
+
+TForm1::TForm1(HINSTANCE instance) {
+  RegisterWindowClass(instance, WindowProc);
+  const std::wstring caption = Utf16FromUtf8(FormCaption());
+  // Made where it will open, so that it takes that monitor's dpi.
+  CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle,
+                  kDesignedWindowPlace.x, kDesignedWindowPlace.y, 1, 1, nullptr, nullptr, instance,
+                  this);
+}
+
+TForm1::~TForm1() {
+  if (window_ != nullptr) DestroyWindow(window_);
+}
+
+HWND TForm1::Control(std::string_view name) const noexcept {
+  const auto layout = FormControls();
+  for (std::size_t i = 0; i < layout.size() && i < controls_.size(); ++i) {
+    if (name == layout[i].name) return controls_[i];
+  }
+  return nullptr;
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    form->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  // The one place where an error that escapes a handler is caught and shown.
+  return ReportingErrors(window, [&] { return form->HandleMessage(message, wParam, lParam); });
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      CreateControls();
+      ApplyDpi(WindowDpi(window_));
+      PlaceOnScreen();
+      lastFocus_ = Control("eda");
+      return 0;
+    case WM_DPICHANGED: {
+      ApplyDpi(HIWORD(wParam));
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_ACTIVATE:
+      // The focus leaves with the activation and comes back with it, to where it was.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        if (const HWND focus = GetFocus(); focus != nullptr && IsChild(window_, focus)) {
+          lastFocus_ = focus;
+        }
+      } else if (lastFocus_ != nullptr && !IsIconic(window_)) {
+        SetFocus(lastFocus_);
+      }
+      return 0;
+    case WM_NEXTDLGCTL:
+      NextControl(wParam, lParam);
+      return 0;
+    case WM_COMMAND: {
+      const auto button = reinterpret_cast<HWND>(lParam);
+      if (button == nullptr || button != Control("btncalc")) break;
+      switch (HIWORD(wParam)) {
+        case BN_CLICKED:
+          btncalcClick();
+          return 0;
+        case BN_SETFOCUS:
+        case BN_KILLFOCUS:
+          ShowDefaultLook(button, HIWORD(wParam) == BN_SETFOCUS);
+          return 0;
+        default:
+          return 0;
+      }
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      return FieldColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void TForm1::CreateControls() {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+  const auto layout = FormControls();
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const ControlLayout& control = layout[i];
+    // A hidden label just before a field in the window's order names it to
+    // assistive technology, as a label beside a field does.
+    if (control.kind == ControlKind::Field && *control.accessibleName != '\0') {
+      CreateWindowExW(0, L"STATIC", Utf16FromUtf8(control.accessibleName).c_str(),
+                      WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr, instance, nullptr);
+    }
+    const NativeControl native = NativeControlOf(control);
+    const HWND handle = CreateWindowExW(
+        native.extendedStyle, native.windowClass, Utf16FromUtf8(control.text).c_str(),
+        WS_CHILD | WS_VISIBLE | native.style, 0, 0, 0, 0, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
+    if (control.maxLength > 0) SendMessageW(handle, EM_SETLIMITTEXT, control.maxLength, 0);
+    if (control.kind == ControlKind::Field && !control.readOnly) {
+      InstallKeyFilter(handle, control.rightAligned ? FieldKind::Coefficient : FieldKind::Exponent);
+    }
+    controls_.push_back(handle);
+  }
+}
+
+void TForm1::ApplyDpi(unsigned dpi) {
+  dpi_ = dpi;
+  std::vector<UniqueFont> fonts;
+  const auto layout = FormControls();
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const ClientRect place = ScaledPlace(layout[i].place, dpi);
+    fonts.push_back(CreateControlFont(ControlTypeface(layout[i].name), dpi));
+    SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
+    SetWindowPos(controls_[i], nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  fonts_.swap(fonts);  // the old fonts go only once no control uses them
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void TForm1::PlaceOnScreen() {
+  const ClientRect client = FormClientArea(dpi_);
+  const RECT frame = FrameAround(client.width, client.height, kWindowStyle, kWindowExStyle, dpi_);
+  const POINT place = FittedFramePosition(frame, client.width, client.height);
+  SetWindowPos(window_, nullptr, place.x, place.y, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::NextControl(WPARAM wParam, LPARAM lParam) {
+  const HWND target = LOWORD(lParam) != 0
+                          ? reinterpret_cast<HWND>(wParam)
+                          : GetNextDlgTabItem(window_, GetFocus(), wParam != 0 ? TRUE : FALSE);
+  if (target != nullptr) FocusFromKeyboard(target);
+}
+
+void TForm1::FocusFromKeyboard(HWND control) {
+  SetFocus(control);
+  const auto layout = FormControls();
+  const auto found = std::find(controls_.begin(), controls_.end(), control);
+  if (found == controls_.end()) return;
+  if (SelectsAllOnEntry(layout[static_cast<std::size_t>(found - controls_.begin())])) {
+    SendMessageW(control, EM_SETSEL, 0, -1);
+  }
+}
+
+LRESULT TForm1::FieldColours(HDC dc, HWND control) const {
+  // The result line keeps the entry field's colour; the rest show the window's.
+  const int colour = control == Control("edres") ? COLOR_WINDOW : COLOR_BTNFACE;
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetBkColor(dc, GetSysColor(colour));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(colour));
+}
+
+void TForm1::ShowDefaultLook(HWND button, bool focused) const {
+  // The focused button is the one Enter presses, and looks it.
+  SendMessageW(button, BM_SETSTYLE, (focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_NOTIFY, TRUE);
+}
+
+std::string TForm1::FieldText(std::string_view name) const {
+  const HWND field = Control(name);
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromUtf16(text);
+}
+
+void TForm1::btncalcClick() {
+  const std::string a = FieldText("eda");
+  const std::string b = FieldText("edb");
+  const std::string xa = FieldText("edxa");
+  const std::string xb = FieldText("edxb");
+  const std::string p = FieldText("edxp");
+  const std::string result =
+      CalculateResult({.a = a, .b = b, .xa = xa, .xb = xb, .p = p}, UserDecimalSeparator());
+  const HWND edres = Control("edres");
+  SetWindowTextW(edres, Utf16FromUtf8(result).c_str());
+  // A long expansion is read from its first term.
+  SendMessageW(edres, EM_SETSEL, 0, 0);
+  SendMessageW(edres, EM_SCROLLCARET, 0, 0);
+}
+
+}  // namespace orvantel::win32

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win32/ControlFont.h"
+
+namespace orvantel::win32 {
+
+// The program's window: the formula (a·X^xa + b·Y^xb)^p drawn with five entry
+// fields, the "Calcular" button and the result line, laid out by the table made
+// from the Qt form. The window keeps a pointer to it in GWLP_USERDATA.
+class TForm1 {
+ public:
+  // Creates the window and its controls, hidden, at their place for the
+  // monitor's dpi, with the focus to be in eda.
+  explicit TForm1(HINSTANCE instance);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  HWND Handle() const noexcept { return window_; }
+
+  // The control of that name in the layout, or null.
+  HWND Control(std::string_view name) const noexcept;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void CreateControls();
+  // Places the window, sizes the controls and gives them their fonts for dpi.
+  void ApplyDpi(unsigned dpi);
+  void PlaceOnScreen();
+
+  // WM_NEXTDLGCTL: the next or previous tab stop, or the given control.
+  void NextControl(WPARAM wParam, LPARAM lParam);
+  void FocusFromKeyboard(HWND control);
+  LRESULT FieldColours(HDC dc, HWND control) const;
+  void ShowDefaultLook(HWND button, bool focused) const;
+
+  void btncalcClick();
+
+  std::string FieldText(std::string_view name) const;
+
+  HWND window_ = nullptr;
+  std::vector<HWND> controls_;  // parallel to FormControls()
+  std::vector<UniqueFont> fonts_;
+  unsigned dpi_ = USER_DEFAULT_SCREEN_DPI;
+  HWND lastFocus_ = nullptr;  // given back when the window is activated again
+};
+
+}  // namespace orvantel::win32
