@@ -120,10 +120,11 @@ void ReportControl(JsonWriter& json, HWND control) {
     json.Close(']');
     json.Key("first_visible");
     json.Number(static_cast<long long>(SendMessageW(control, EM_GETFIRSTVISIBLELINE, 0, 0)));
-    // The character at the field's left edge: which part of a long text shows.
-    const LRESULT at_left = SendMessageW(control, EM_CHARFROMPOS, 0, MAKELPARAM(2, 2));
-    json.Key("char_at_left");
-    json.Number(LOWORD(at_left));
+    // Where the first character is drawn: at the left edge when a long text
+    // shows its beginning, far left of it when scrolled.
+    const LRESULT first = SendMessageW(control, EM_POSFROMCHAR, 0, 0);
+    json.Key("first_char_x");
+    json.Number(static_cast<short>(LOWORD(first)));
   }
   json.Close('}');
 }

@@ -98,7 +98,7 @@ class Journey:
         """Replaces a field's text as a person would: typed when the filter lets
         every character through, otherwise pasted with Shift+Insert."""
         self.s.click(*self.point(window, name))
-        self.s.keys("End", "shift+Home")
+        self.s.keys("ctrl+End", "ctrl+shift+Home")
         if text == "":
             self.s.keys("BackSpace")
         elif all(c in TYPABLE.get(name, "0123456789") for c in text):
@@ -151,7 +151,8 @@ def first_checks(journey, dpi):
     # wine's edit control takes WS_BORDER off and draws the border itself: the
     # picture shows it.
     check(window["edres"]["readonly"], "edres read-only")
-    check(len(window.labels) == 6, f"six labels ({len(window.labels)})")
+    shown = [label["text"] for label in window.labels if label["rect"][2] > 0]
+    check(shown == ["(", "X", "Y", "+", ")", "Resultado"], f"the labels {shown}")
     return window
 
 
@@ -177,13 +178,13 @@ def characters(journey):
 
     journey.s.set_clipboard("98765")
     journey.s.click(*journey.point(window, "eda"))
-    journey.s.keys("End", "shift+Home", "ctrl+v")
+    journey.s.keys("ctrl+End", "ctrl+shift+Home", "ctrl+v")
     check(journey.read().text("eda") == "1234", "Ctrl+V does nothing")
     journey.s.keys("shift+Insert")
     check(journey.read().text("eda") == "9876",
           f"Shift+Insert pastes within the limit ({journey.read().text('eda')!r})")
     journey.s.click(*journey.point(window, "edxp"))
-    journey.s.keys("End", "shift+Home", "shift+Insert")
+    journey.s.keys("ctrl+End", "ctrl+shift+Home", "shift+Insert")
     check(journey.read().text("edxp") == "98",
           f"Shift+Insert into p keeps two characters ({journey.read().text('edxp')!r})")
 
@@ -226,7 +227,7 @@ def results(journey, rows=16):
         shown = window.text("edres")
         check(shown == row["text"], f"{fields} gives {shown[:60]!r}"
               + ("" if shown == row["text"] else f", not {row['text'][:60]!r}"))
-    check(window["edres"]["char_at_left"] == 0,
+    check(0 <= window["edres"]["first_char_x"] < 8,
           f"a long result opens at its first term ({len(shown)} characters)")
 
 
