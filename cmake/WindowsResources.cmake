@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # The program's Windows resources, compiled into TARGET: the icon, the version
-# record (pt-BR, code page 1252) and the common-controls manifest. The Windows
-# cross build gives them to a test program that reads them back
-# (tests/windows), as Debian has no Qt to build the window itself for Windows.
+# record (pt-BR, code page 1252) and the manifest (common controls 6, per-monitor
+# dpi awareness). The native Windows program (win32/) carries them, and a test
+# program reads them back (tests/windows).
 function(orvantel_add_windows_resources target)
   set(windows ${PROJECT_SOURCE_DIR}/resources/windows)
   set(ORVANTEL_ICON_ICO ${windows}/orvantel.ico)

@@ -67,6 +67,19 @@ NativeControl NativeControlOf(const ControlLayout& control) {
   return {L"EDIT", style, control.framed ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
+// A multi-line edit control wraps a right-aligned text at its width, and one
+// without vertical scrolling then refuses the character that would start a
+// second line: four digits in a field that fits three and a half. A formatting
+// rectangle reaching far to the left keeps the text on one line, flush right;
+// the control clips what lies outside it. Set again after every change of size
+// or font, which reset it.
+void KeepOnOneLine(HWND field) {
+  RECT format{};
+  GetClientRect(field, &format);
+  format.left -= 16 * (format.right - format.left);
+  SendMessageW(field, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
+}
+
 bool SelectsAllOnEntry(const ControlLayout& control) {
   return control.kind == ControlKind::Field && !control.rightAligned;
 }
@@ -201,6 +214,7 @@ void TForm1::ApplyDpi(unsigned dpi) {
     SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
     SetWindowPos(controls_[i], nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    if (layout[i].rightAligned) KeepOnOneLine(controls_[i]);
   }
   fonts_.swap(fonts);  // the old fonts go only once no control uses them
   InvalidateRect(window_, nullptr, TRUE);

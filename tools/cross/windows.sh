@@ -4,13 +4,16 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Cross-builds the engine and the command with their tests for 64-bit Windows
-# (mingw-w64; no window, as Debian has no Qt for MinGW) in build/windows, with
+# Cross-builds the native Windows program (win32/) with the engine and the
+# command and their tests for 64-bit Windows (mingw-w64) in build/windows, with
 # GoogleTest built from Debian's sources, and runs the tests under wine without
-# a display. On Debian 12, installs what is missing (as root, or through sudo).
+# a display; then the 32-bit program in build/windows-i686, which runs here only
+# with wine32, so it is built and checked but not run. Prints each program's
+# size. On Debian 12, installs what is missing (as root, or through sudo).
 set -eu
 cd "$(dirname "$0")/../.."
-sh scripts/setup.sh g++-mingw-w64-x86-64-posix wine64 googletest
+sh scripts/setup.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 googletest \
+  python3
 
 prefix="$PWD/build/windows/wine"
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
@@ -20,3 +23,11 @@ trap 'WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true' EXIT
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows -j "$(nproc)" --timeout 600
+
+cmake --preset windows-i686
+cmake --build --preset windows-i686
+cmake -DOBJDUMP=i686-w64-mingw32-objdump -DPROGRAM=build/windows-i686/win32/orvantel.exe \
+  -P tests/win32/ImportedDlls.cmake >/dev/null
+for program in build/windows/win32/orvantel.exe build/windows-i686/win32/orvantel.exe; do
+  echo "$program: $(wc -c <"$program") bytes"
+done

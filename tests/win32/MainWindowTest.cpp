@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
+// The window, made hidden and without a display: its controls as Windows holds
+// them, against the Qt form, and what its fields do with the characters they
+// are sent.
+
+#include "win32/UMain.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "command/FormFonts.h"
+#include "tests/win32/QtForm.h"
+#include "win32/DpiScaling.h"
+#include "win32/FormLayout.h"
+#include "win32/TextConversion.h"
+
+namespace orvantel::win32 {
+namespace {
+
+class HiddenWindow : public testing::Test {
+ protected:
+  // The run in a prefix of another dpi names it, so that it cannot pass at 96.
+  void SetUp() override {
+    if (const char* dpi = std::getenv("ORVANTEL_TEST_DPI")) {
+      ASSERT_EQ(WindowDpi(form_.Handle()), static_cast<unsigned>(std::atoi(dpi)));
+    }
+  }
+
+  HWND Control(std::string_view name) const {
+    const HWND control = form_.Control(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  std::string Text(std::string_view name) const {
+    wchar_t text[512] = {};
+    GetWindowTextW(Control(name), text, 512);
+    return Utf8FromUtf16(text);
+  }
+
+  void SetText(std::string_view name, std::string_view text) const {
+    SetWindowTextW(Control(name), Utf16FromUtf8(text).c_str());
+  }
+
+  // Each character as the keyboard delivers it, after the end of the text.
+  void Type(std::string_view name, std::wstring_view keys) const {
+    const HWND field = Control(name);
+    SendMessageW(field, EM_SETSEL, 32767, 32767);
+    for (const wchar_t key : keys) SendMessageW(field, WM_CHAR, key, 1);
+  }
+
+  void ClickCalcular() const {
+    const HWND button = Control("btncalc");
+    SendMessageW(form_.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+  }
+
+  TForm1 form_{GetModuleHandleW(nullptr)};
+  const test::QtForm qt_ = test::ReadQtForm(ORVANTEL_QT_FORM);
+};
+
+LONG_PTR Style(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
+
+TEST_F(HiddenWindow, IsFixedWithTheSystemMenuAndMinimiseOnly) {
+  const LONG_PTR style = Style(form_.Handle());
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+            WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+  EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+  wchar_t caption[32] = {};
+  GetWindowTextW(form_.Handle(), caption, 32);
+  EXPECT_STREQ(caption, L"Orvantel");
+}
+
+TEST_F(HiddenWindow, PutsEveryControlAtItsQtFormPlaceScaledToTheDpi) {
+  const unsigned dpi = WindowDpi(form_.Handle());
+  RECT client{};
+  GetClientRect(form_.Handle(), &client);
+  EXPECT_EQ(client.right, ScaledLength(qt_.form.width, dpi));
+  EXPECT_EQ(client.bottom, ScaledLength(qt_.form.height, dpi));
+  for (const test::QtFormWidget& widget : qt_.widgets) {
+    RECT place{};
+    GetWindowRect(Control(widget.name), &place);
+    MapWindowPoints(nullptr, form_.Handle(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, ScaledLength(widget.x, dpi)) << widget.name;
+    EXPECT_EQ(place.top, ScaledLength(widget.y, dpi)) << widget.name;
+    EXPECT_EQ(place.right - place.left, ScaledLength(widget.width, dpi)) << widget.name;
+    EXPECT_EQ(place.bottom - place.top, ScaledLength(widget.height, dpi)) << widget.name;
+  }
+}
+
+TEST_F(HiddenWindow, GivesEachControlItsFontByNameAndPixelHeight) {
+  const unsigned dpi = WindowDpi(form_.Handle());
+  for (const test::QtFormWidget& widget : qt_.widgets) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(Control(widget.name), WM_GETFONT, 0, 0));
+    LOGFONTW logical{};
+    ASSERT_NE(GetObjectW(font, sizeof logical, &logical), 0) << widget.name;
+    const Typeface& typeface = ControlTypeface(widget.name);
+    EXPECT_EQ(Utf8FromUtf16(logical.lfFaceName), typeface.families.front()) << widget.name;
+    EXPECT_EQ(logical.lfHeight, -ScaledLength(typeface.pixelHeight, dpi)) << widget.name;
+    EXPECT_EQ(logical.lfWeight, typeface.bold ? FW_BOLD : FW_NORMAL) << widget.name;
+  }
+}
+
+TEST_F(HiddenWindow, GivesTheFieldsTheirStylesAndLengthLimits) {
+  struct Row {
+    const char* field;
+    bool rightAlignedMultiLine;
+    bool readOnlyWithBorder;
+    int limit;
+  };
+  const Row rows[] = {
+      {"eda", true, false, 4},   {"edb", true, false, 4},   {"edxa", false, false, 2},
+      {"edxb", false, false, 2}, {"edxp", false, false, 2}, {"edres", false, true, 0},
+  };
+  for (const Row& row : rows) {
+    const HWND field = Control(row.field);
+    const LONG_PTR style = Style(field);
+    const LONG_PTR extended = GetWindowLongPtrW(field, GWL_EXSTYLE);
+    EXPECT_EQ((style & (ES_RIGHT | ES_MULTILINE)) != 0, row.rightAlignedMultiLine) << row.field;
+    EXPECT_EQ((style & ES_READONLY) != 0, row.readOnlyWithBorder) << row.field;
+    EXPECT_EQ((extended & WS_EX_CLIENTEDGE) != 0, row.readOnlyWithBorder) << row.field;
+    if (row.limit > 0) {
+      EXPECT_EQ(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), row.limit) << row.field;
+    }
+  }
+}
+
+TEST_F(HiddenWindow, WalksTheTabStopsInTheQtFormsOrderAndWraps) {
+  std::vector<std::string> walk;
+  HWND control = Control(qt_.tabStops.front());
+  for (std::size_t i = 0; i <= qt_.tabStops.size(); ++i) {
+    for (const test::QtFormWidget& widget : qt_.widgets) {
+      if (form_.Control(widget.name) == control) walk.push_back(widget.name);
+    }
+    control = GetNextDlgTabItem(form_.Handle(), control, FALSE);
+  }
+  std::vector<std::string> expected = qt_.tabStops;
+  expected.push_back(qt_.tabStops.front());
+  EXPECT_EQ(walk, expected);
+}
+
+TEST_F(HiddenWindow, FieldsTakeOnlyTheirCharactersWithinTheirLimits) {
+  struct Row {
+    const char* field;
+    std::wstring keys;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"eda", L"a,.+ -2", "1-2"},
+      {"edb", L"-9x", "1-9"},
+      {"eda", L"2345", "1234"},  // a fifth character is refused
+      {"edxa", L"-a,5", "15"},
+      {"edxp", L"23", "12"},  // a third
+      {"edxb", L"\b7", "7"},
+      // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z arrive as these codes, and are discarded.
+      {"eda", L"\x03\x16\x18\x1a", "1"},
+      {"edxa", L"\x16", "1"},
+  };
+  for (const Row& row : rows) {
+    SetText(row.field, "1");
+    Type(row.field, row.keys);
+    EXPECT_EQ(Text(row.field), row.expected) << row.field << " after " << Utf8FromUtf16(row.keys);
+  }
+}
+
+TEST_F(HiddenWindow, PastingGoesPastTheFilterButNotPastTheLimit) {
+  ASSERT_TRUE(OpenClipboard(form_.Handle()));
+  EmptyClipboard();
+  const wchar_t pasted[] = L"1,5e9x";
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof pasted);
+  std::memcpy(GlobalLock(memory), pasted, sizeof pasted);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+
+  Type("eda", L"\x16");  // Ctrl+V
+  EXPECT_EQ(Text("eda"), "1");
+  SendMessageW(Control("eda"), WM_PASTE, 0, 0);  // Shift+Insert, the context menu
+  EXPECT_EQ(Text("eda"), "11,5");
+  SetText("edxp", "");
+  SendMessageW(Control("edxp"), WM_PASTE, 0, 0);
+  EXPECT_EQ(Text("edxp"), "1,");
+}
+
+TEST_F(HiddenWindow, EnterWalksToTheButtonSelectingAllButTheCoefficients) {
+  struct Step {
+    const char* focus;
+    bool selectsAll;
+  };
+  const Step walk[] = {{"edxa", true}, {"edb", false}, {"edxb", true}, {"edxp", true}};
+  ShowWindow(form_.Handle(), SW_SHOW);
+  SetFocus(Control("eda"));
+  ASSERT_EQ(GetFocus(), Control("eda"));
+  for (const Step& step : walk) {
+    SendMessageW(GetFocus(), WM_CHAR, L'\r', 1);
+    ASSERT_EQ(GetFocus(), Control(step.focus)) << step.focus;
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(GetFocus(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start == 0 && end == 1, step.selectsAll) << step.focus;
+    EXPECT_EQ(Text(step.focus), "1") << "Enter adds no line break to " << step.focus;
+  }
+  SendMessageW(GetFocus(), WM_CHAR, L'\r', 1);
+  EXPECT_EQ(GetFocus(), Control("btncalc"));
+}
+
+TEST_F(HiddenWindow, CalcularShowsTheExpansionFromItsFirstTerm) {
+  ClickCalcular();
+  EXPECT_EQ(Text("edres"), "X + Y");
+
+  SetText("eda", "2");
+  SetText("edb", "3");
+  SetText("edxp", "2");
+  ClickCalcular();
+  EXPECT_EQ(Text("edres"), "4X\u00b2 + 12X.Y + 9Y\u00b2");
+
+  SetText("edxp", "40");
+  ClickCalcular();
+  DWORD start = 1;
+  DWORD end = 1;
+  SendMessageW(Control("edres"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0U);
+  EXPECT_EQ(end, 0U);
+  EXPECT_TRUE(Text("edres").starts_with("1099511627776X^40 + "));
+}
+
+}  // namespace
+}  // namespace orvantel::win32
