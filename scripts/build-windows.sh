@@ -12,7 +12,7 @@
 # The .exe files and the zips are the same bytes on every build of a commit:
 # SOURCE_DATE_EPOCH, the commit's time unless set, dates the zips' entries. wixl
 # writes a random package code and the build time into every MSI (its tables
-# are the same; tests/wine/msi-tables.sh compares them).
+# are the same: tests/wine/msi-tables.sh compares them).
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 googletest wixl python3
@@ -35,12 +35,6 @@ x86=build/windows-i686/win32/orvantel.exe
 /usr/bin/python3 packaging/windows/portable_zip.py "$dist/orvantel-$version-x86.zip" \
   orvantel.exe="$x86" LICENSE.txt=LICENSE
 
-# One product code per version, derived from the upgrade code, so that a
-# rebuild of a version is the same product to Windows Installer.
-upgrade=$(sed -n 's/.*UpgradeCode="\([0-9a-f-]*\)".*/\1/p' packaging/windows/orvantel.wxs)
-product=$(/usr/bin/python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' \
-  "$upgrade" "$version")
-wixl -a x64 -D Version="$version" -D ProductCode="$product" -D Program="$x64" \
-  -D Icon=resources/windows/orvantel.ico -o "$dist/orvantel-$version-x64.msi" packaging/windows/orvantel.wxs
+sh packaging/windows/build-msi.sh "$version" "$x64" "$dist/orvantel-$version-x64.msi"
 
 ls -l "$dist"

@@ -34,8 +34,8 @@ def make_prefix(prefix, dpi=96):
 def quiet_env(prefix):
     env = dict(os.environ)
     env.update(WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all",
-               # No offers to install Mono or Gecko.
-               WINEDLLOVERRIDES="mscoree,mshtml=",
+               # No offers to install Mono or Gecko; no menu entries in the home folder.
+               WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=",
                # Portuguese (Brazil): "," is the user's decimal separator.
                LC_ALL="pt_BR.UTF-8")
     return env
