@@ -28,21 +28,10 @@ export WINEPREFIX="$build/journey/wine-bench" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 cleanup() {
   "$wineserver" -k 2>/dev/null || true
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$scratch"
+  x_session_end
 }
 trap cleanup EXIT INT TERM
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+. "$(dirname "$0")/x-session.sh"
 # The prefix, the server (kept for the whole run) and wine's services, before
 # the first figure.
 mkdir -p "$WINEPREFIX"

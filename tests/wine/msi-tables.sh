@@ -16,7 +16,9 @@ trap 'rm -rf "$scratch"' EXIT
 for build in first second; do
   sh "$root/packaging/windows/build-msi.sh" 1.0.0.0 "$program" "$scratch/$build.msi"
   mkdir "$scratch/$build"
-  msidump -d "$scratch/$build" -s -t "$scratch/$build.msi" >/dev/null
+  # Inside the dump's folder: msidump writes the binary tables' data (the icon)
+  # into the folder it runs in.
+  (cd "$scratch/$build" && msidump -d . -s -t "../$build.msi" >/dev/null)
   sleep 1 # a second apart, so that the build time shows
 done
 cmp -s "$scratch/first.msi" "$scratch/second.msi" && echo "msi: the two builds are the same bytes"
