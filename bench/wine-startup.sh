@@ -62,7 +62,7 @@ done
 
 /usr/bin/python3 - "$scratch/program" "$scratch/bare" <<'PY'
 import statistics, sys
-program, bare = ([int(line) / 1000 for line in open(path) if line.strip()] for path in sys.argv[1:3])
+program, bare = ([int(line) / 1000 for line in open(path) if line.strip().isdigit()] for path in sys.argv[1:3])
 def line(name, times):
     q = statistics.quantiles(times, n=4)
     print(f"{name:14} median {statistics.median(times):7.1f} ms  quartiles {q[0]:7.1f} {q[2]:7.1f} ms  ({len(times)} starts)")

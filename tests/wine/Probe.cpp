@@ -89,14 +89,16 @@ int Startup(std::wstring program) {
     return 2;
   }
   HWND window = nullptr;
-  for (int polls = 0; window == nullptr && polls < 2000000; ++polls) {
-    window = ShownWindowOf(child.dwProcessId);
-    if (window == nullptr) Sleep(0);
+  const ULONGLONG deadline = GetTickCount64() + 20000;
+  while ((window = ShownWindowOf(child.dwProcessId)) == nullptr && GetTickCount64() < deadline) {
+    Sleep(0);
   }
   QueryPerformanceCounter(&now);
   if (window != nullptr) {
     Print(std::to_string((now.QuadPart - start.QuadPart) * 1000000 / frequency.QuadPart));
     PostMessageW(window, WM_CLOSE, 0, 0);
+  } else {
+    Print("no window");
   }
   if (WaitForSingleObject(child.hProcess, 5000) != WAIT_OBJECT_0) {
     TerminateProcess(child.hProcess, 1);
