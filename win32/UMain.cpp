@@ -150,6 +150,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetFocus(lastFocus_);
       }
       return 0;
+    case WM_SETFOCUS:
+      // The window itself gets the focus when it is restored: it goes on to its control.
+      if (lastFocus_ != nullptr) SetFocus(lastFocus_);
+      return 0;
     case WM_NEXTDLGCTL:
       NextControl(wParam, lParam);
       return 0;

@@ -30,29 +30,35 @@ def c_string(text):
 
 
 def string_property(widget, name):
-    node = widget.find(f"property[@name='{name}']/string")
-    return "" if node is None or node.text is None else node.text
+    return property_text(widget, name, "string", "") or ""
+
+
+def property_text(widget, name, kind, default):
+    node = widget.find(f"property[@name='{name}']/{kind}")
+    return default if node is None else node.text
+
+
+def cpp_bool(value):
+    return "true" if value else "false"
 
 
 def entry(widget, tab_order):
     rect = widget.find("property[@name='geometry']/rect")
     x, y, width, height = (int(rect.find(k).text) for k in ("x", "y", "width", "height"))
-    max_length = widget.find("property[@name='maxLength']/number")
-    frame = widget.find("property[@name='frame']/bool")
-    read_only = widget.find("property[@name='readOnly']/bool")
-    alignment = widget.find("property[@name='Alignment']/enum")
+    max_length = int(property_text(widget, "maxLength", "number", "0"))
+    framed = property_text(widget, "frame", "bool", "true") == "true"
+    read_only = property_text(widget, "readOnly", "bool", "false") == "true"
+    right_aligned = property_text(widget, "Alignment", "enum", "").endswith("taRightJustify")
     return (f"    {{{c_string(widget.get('name'))}, {KINDS[widget.get('class')]}, "
             f"{{{x}, {y}, {width}, {height}}}, {c_string(string_property(widget, 'text'))}, "
-            f"{c_string(string_property(widget, 'accessibleName'))}, "
-            f"{0 if max_length is None else int(max_length.text)}, {tab_order}, "
-            f"{'false' if frame is not None and frame.text == 'false' else 'true'}, "
-            f"{'true' if read_only is not None and read_only.text == 'true' else 'false'}, "
-            f"{'true' if alignment is not None and alignment.text.endswith('taRightJustify') else 'false'}}},")
+            f"{c_string(string_property(widget, 'accessibleName'))}, {max_length}, {tab_order}, "
+            f"{cpp_bool(framed)}, {cpp_bool(read_only)}, {cpp_bool(right_aligned)}}},")
 
 
 def main(source, output):
-    form = ElementTree.parse(source).getroot().find("widget")
-    tab_stops = [node.text for node in ElementTree.parse(source).getroot().findall("tabstops/tabstop")]
+    root = ElementTree.parse(source).getroot()
+    form = root.find("widget")
+    tab_stops = [node.text for node in root.findall("tabstops/tabstop")]
     widgets = {widget.get("name"): widget for widget in form.findall("widget")}
     size = form.find("property[@name='geometry']/rect")
     lines = ["// Generated from ui/UMain.ui by win32/make_form_layout.py.",

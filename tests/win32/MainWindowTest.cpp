@@ -6,64 +6,23 @@
 // them, against the Qt form, and what its fields do with the characters they
 // are sent.
 
-#include "win32/UMain.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "command/FormFonts.h"
+#include "tests/win32/HiddenWindow.h"
 #include "tests/win32/QtForm.h"
 #include "win32/DpiScaling.h"
 #include "win32/FormLayout.h"
 #include "win32/TextConversion.h"
+#include "win32/UMain.h"
 
 namespace orvantel::win32 {
 namespace {
 
-class HiddenWindow : public testing::Test {
- protected:
-  // The run in a prefix of another dpi names it, so that it cannot pass at 96.
-  void SetUp() override {
-    if (const char* dpi = std::getenv("ORVANTEL_TEST_DPI")) {
-      ASSERT_EQ(WindowDpi(form_.Handle()), static_cast<unsigned>(std::atoi(dpi)));
-    }
-  }
-
-  HWND Control(std::string_view name) const {
-    const HWND control = form_.Control(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
-
-  std::string Text(std::string_view name) const {
-    wchar_t text[512] = {};
-    GetWindowTextW(Control(name), text, 512);
-    return Utf8FromUtf16(text);
-  }
-
-  void SetText(std::string_view name, std::string_view text) const {
-    SetWindowTextW(Control(name), Utf16FromUtf8(text).c_str());
-  }
-
-  // Each character as the keyboard delivers it, after the end of the text.
-  void Type(std::string_view name, std::wstring_view keys) const {
-    const HWND field = Control(name);
-    SendMessageW(field, EM_SETSEL, 32767, 32767);
-    for (const wchar_t key : keys) SendMessageW(field, WM_CHAR, key, 1);
-  }
-
-  void ClickCalcular() const {
-    const HWND button = Control("btncalc");
-    SendMessageW(form_.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
-  }
-
-  TForm1 form_{GetModuleHandleW(nullptr)};
-  const test::QtForm qt_ = test::ReadQtForm(ORVANTEL_QT_FORM);
-};
+using test::HiddenWindow;
 
 LONG_PTR Style(HWND window) { return GetWindowLongPtrW(window, GWL_STYLE); }
 
@@ -92,6 +51,20 @@ TEST_F(HiddenWindow, PutsEveryControlAtItsQtFormPlaceScaledToTheDpi) {
     EXPECT_EQ(place.right - place.left, ScaledLength(widget.width, dpi)) << widget.name;
     EXPECT_EQ(place.bottom - place.top, ScaledLength(widget.height, dpi)) << widget.name;
   }
+}
+
+TEST_F(HiddenWindow, OpensAtItsDesignedPlaceOrTheLeastMoveThatKeepsItOnTheWorkArea) {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  RECT frame{};
+  GetWindowRect(form_.Handle(), &frame);
+  const LONG width = frame.right - frame.left;
+  const LONG height = frame.bottom - frame.top;
+  // Per axis: 530 and 367 where the frame fits from there, else flush with the far edge.
+  EXPECT_EQ(frame.left, 530 + width <= work.right ? 530 : work.right - width)
+      << width << " wide on " << work.right;
+  EXPECT_EQ(frame.top, 367 + height <= work.bottom ? 367 : work.bottom - height)
+      << height << " high on " << work.bottom;
 }
 
 TEST_F(HiddenWindow, GivesEachControlItsFontByNameAndPixelHeight) {
