@@ -27,23 +27,8 @@ for tool in Xvfb openbox; do
 done
 
 scratch=$(mktemp -d)
-cleanup() {
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT INT TERM
-
-# A display of our own, numbered by the server.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
-openbox >"$scratch/openbox.log" 2>&1 &
-wm=$!
-sleep 1
+trap x_session_end EXIT INT TERM
+. "$(dirname "$0")/x-session.sh"
 
 # The same quiet environment for both programs.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch"

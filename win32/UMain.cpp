@@ -58,8 +58,10 @@ NativeControl NativeControlOf(const ControlLayout& control) {
     case ControlKind::Field:
       break;
   }
-  DWORD style = WS_TABSTOP | ES_AUTOHSCROLL;
+  DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | ES_AUTOVSCROLL;
   // The right-aligned fields are multi-line, so that entering them selects nothing.
+  // A multi-line field drops ES_AUTOHSCROLL when right-aligned and wraps; without
+  // ES_AUTOVSCROLL it would refuse every character past its width.
   if (control.rightAligned) style |= ES_RIGHT | ES_MULTILINE;
   if (control.readOnly) style |= ES_READONLY;
   return {L"EDIT", style, control.framed ? DWORD{WS_EX_CLIENTEDGE} : 0};

@@ -1,0 +1,22 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
+# Builds the 64-bit installer with wixl (msitools) from orvantel.wxs.
+#   packaging/windows/build-msi.sh VERSION PROGRAM.exe OUTPUT.msi
+# One product code per version, derived from the fixed upgrade code, so that a
+# rebuild of a version is the same product to Windows Installer.
+set -eu
+version=$1
+program=$(realpath "$2")
+output=$(realpath -m "$3")
+cd "$(dirname "$0")/../.."
+upgrade=$(sed -n 's/.*UpgradeCode="\([0-9a-f-]*\)".*/\1/p' packaging/windows/orvantel.wxs)
+product=$(/usr/bin/python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' \
+  "$upgrade" "$version")
+# wixl finds its sources only by paths relative to the folder it runs in.
+wixl -a x64 -D Version="$version" -D ProductCode="$product" \
+  -D Program="$(realpath --relative-to=. "$program")" -D Icon=resources/windows/orvantel.ico \
+  -o "$output" packaging/windows/orvantel.wxs

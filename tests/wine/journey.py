@@ -1,0 +1,341 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The Windows program under wine as a person uses it: Xvfb with openbox, keys
+and clicks from xdotool, the window read back by the probe in the same prefix.
+  tests/wine/journey.py BUILD_DIR [--program EXE] [--picture PNG] [--no-dpi]
+BUILD_DIR is the Windows build (build/windows): its win32/orvantel.exe and
+tests/wine/orvantel_probe.exe. The whole journey runs at 96 dpi; the first
+checks run again at 192 dpi, where the window and every control must double."""
+
+import argparse
+import csv
+import os
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from failure_cases import failure_cases  # noqa: E402
+from winesession import Session, make_prefix  # noqa: E402
+
+GOLDEN = os.path.join(os.path.dirname(__file__), "..", "command", "golden", "expansions.tsv")
+ENTRIES = ("eda", "edxa", "edb", "edxb", "edxp")  # left to right in the formula
+FIELD_OF = dict(zip(("a", "xa", "b", "xb", "p"), ENTRIES))
+LIMIT = {"eda": 4, "edb": 4, "edxa": 2, "edxb": 2, "edxp": 2}
+TYPABLE = {"eda": "0123456789-", "edb": "0123456789-"}  # the others take digits only
+# The designed places at 96 dpi: left, top, width, height in the client area.
+DESIGN = {"eda": (32, 39, 41, 26), "edxa": (88, 16, 25, 23), "edb": (144, 39, 41, 26),
+          "edxb": (200, 16, 25, 23), "edxp": (256, 8, 33, 23), "edres": (8, 112, 337, 31),
+          "btncalc": (272, 72, 75, 25)}
+FRAME_PLACE = (530, 367)
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+class Window:
+    """One reading of the program's window, its controls named as in the form."""
+
+    def __init__(self, report):
+        self.report = report
+        self.frame = report["window"]
+        self.boxes = report["boxes"]
+        controls = self.frame["controls"] if self.frame else []
+        edits = [c for c in controls if c["class"].lower() == "edit"]
+        entries = sorted((c for c in edits if not c["readonly"]), key=lambda c: c["rect"][0])
+        self.named = dict(zip(ENTRIES, entries))
+        self.named.update({"edres": c for c in edits if c["readonly"]})
+        self.named.update({"btncalc": c for c in controls if c["class"].lower() == "button"})
+        self.labels = [c for c in controls if c["class"].lower() == "static"]
+
+    def __getitem__(self, name):
+        return self.named[name]
+
+    def text(self, name):
+        return self.named[name]["text"]
+
+    def texts(self):
+        return {name: self.text(name) for name in ENTRIES + ("edres",)}
+
+    def focus(self):
+        for name, control in self.named.items():
+            if control["hwnd"] == self.frame["focus"]:
+                return name
+        return self.frame["focus"]
+
+
+class Journey:
+    def __init__(self, session, program):
+        self.s = session
+        self.program = program
+
+    def start(self):
+        self.process = self.s.start(self.program)
+        check(self.s.wait_window()["window"] is not None, "the window is shown")
+        self.x_window = self.s.x_window()
+        self.s.activate(self.x_window)
+        return self.read()
+
+    def read(self):
+        return Window(self.s.report())
+
+    def point(self, window, name):
+        """The middle of a control, in screen pixels."""
+        cx, cy = window.frame["client"][:2]
+        x, y, w, h = window[name]["rect"]
+        return cx + x + w // 2, cy + y + h // 2
+
+    def put(self, window, name, text):
+        """Replaces a field's text as a person would: typed when the filter lets
+        every character through, otherwise pasted with Shift+Insert."""
+        self.s.click(*self.point(window, name))
+        self.s.keys("ctrl+End", "ctrl+shift+Home")
+        if text == "":
+            self.s.keys("BackSpace")
+        elif all(c in TYPABLE.get(name, "0123456789") for c in text):
+            self.s.type(text)
+        else:
+            self.s.set_clipboard(text)
+            self.s.keys("shift+Insert")
+
+    def fill(self, fields):
+        """Sets the five fields, given by a, b, xa, xb, p; untouched when equal."""
+        window = self.read()
+        for field, text in fields.items():
+            if window.text(FIELD_OF[field]) != text:
+                self.put(window, FIELD_OF[field], text)
+        return self.read()
+
+    def press_button(self, window):
+        self.s.click(*self.point(window, "btncalc"))
+        time.sleep(0.2)
+        return self.read()
+
+
+def scaled(rect, dpi):
+    return tuple(v * dpi // 96 for v in rect)
+
+
+def first_checks(journey, dpi):
+    """The window as it opens: frame, controls, styles, defaults and focus."""
+    window = journey.start()
+    frame = window.frame
+    check(frame["title"] == "Orvantel", f"caption 'Orvantel' ({frame['title']!r})")
+    check(frame["client"][2:] == [352 * dpi // 96, 150 * dpi // 96],
+          f"client area {frame['client'][2:]} at {dpi} dpi")
+    check(frame["sysmenu"] and frame["minimizebox"] and not frame["maximizebox"]
+          and not frame["thickframe"], "fixed border, system menu and minimise only")
+    if dpi == 96:
+        check(tuple(frame["frame"][:2]) == FRAME_PLACE,
+              f"the frame at its designed place {FRAME_PLACE} ({frame['frame'][:2]})")
+    for name, rect in DESIGN.items():
+        check(tuple(window[name]["rect"]) == scaled(rect, dpi),
+              f"{name} at {window[name]['rect']}, designed {rect} at 96 dpi")
+    check(all(window.text(name) == "1" for name in ENTRIES) and window.text("edres") == "",
+          f"'1' in the five fields, an empty result ({window.texts()})")
+    check(window.text("btncalc") == "Calcular", "the button reads 'Calcular'")
+    check(window.focus() == "eda", f"the focus in eda ({window.focus()})")
+    for name in ("eda", "edb"):
+        check(window[name]["right"] and window[name]["multiline"], f"{name}: ES_RIGHT | ES_MULTILINE")
+    for name, limit in LIMIT.items():
+        check(window[name]["limit"] == limit, f"{name} limited to {limit} ({window[name]['limit']})")
+    # wine's edit control takes WS_BORDER off and draws the border itself: the
+    # picture shows it.
+    check(window["edres"]["readonly"], "edres read-only")
+    shown = [label["text"] for label in window.labels if label["rect"][2] > 0]
+    check(shown == ["(", "X", "Y", "+", ")", "Resultado"], f"the labels {shown}")
+    return window
+
+
+def characters(journey):
+    """Each field's characters; the length limits; Ctrl+V and Shift+Insert."""
+    for name in ENTRIES:
+        window = journey.read()
+        journey.put(window, name, "")
+        journey.s.type("a,. +x-7")
+        expected = "-7" if name in TYPABLE else "7"
+        check(journey.read().text(name) == expected,
+              f"{name} takes only its characters: 'a,. +x-7' gives {journey.read().text(name)!r}")
+    window = journey.fill({"a": "1234", "p": "12"})
+    journey.s.click(*journey.point(window, "eda"))
+    journey.s.keys("End")
+    journey.s.type("5")
+    journey.s.click(*journey.point(window, "edxp"))
+    journey.s.keys("End")
+    journey.s.type("3")
+    window = journey.read()
+    check(window.text("eda") == "1234", f"a fifth character in a is refused ({window.text('eda')!r})")
+    check(window.text("edxp") == "12", f"a third character in p is refused ({window.text('edxp')!r})")
+
+    journey.s.set_clipboard("98765")
+    journey.s.click(*journey.point(window, "eda"))
+    journey.s.keys("ctrl+End", "ctrl+shift+Home", "ctrl+v")
+    check(journey.read().text("eda") == "1234", "Ctrl+V does nothing")
+    journey.s.keys("shift+Insert")
+    check(journey.read().text("eda") == "9876",
+          f"Shift+Insert pastes within the limit ({journey.read().text('eda')!r})")
+    journey.s.click(*journey.point(window, "edxp"))
+    journey.s.keys("ctrl+End", "ctrl+shift+Home", "shift+Insert")
+    check(journey.read().text("edxp") == "98",
+          f"Shift+Insert into p keeps two characters ({journey.read().text('edxp')!r})")
+
+
+def enter_walk(journey):
+    """Enter walks the fields to the button; Enter on it, or Space, calculates."""
+    window = journey.fill({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"})
+    journey.s.click(*journey.point(window, "eda"))
+    walk = []
+    for _ in range(5):
+        journey.s.keys("Return")
+        walk.append(journey.read().focus())
+    check(walk == ["edxa", "edb", "edxb", "edxp", "btncalc"], f"Enter walks {walk}")
+    journey.s.keys("Return")
+    time.sleep(0.2)
+    check(journey.read().text("edres") == "4X² + 12X.Y + 9Y²",
+          f"Enter on the button calculates ({journey.read().text('edres')!r})")
+    journey.fill({"b": "-1", "p": "3"})
+    journey.s.click(*journey.point(window, "edxp"))
+    journey.s.keys("Return", "space")
+    time.sleep(0.2)
+    check(journey.read().text("edres") == "8X³ - 12X².Y + 6X.Y² - 1Y³",
+          f"Space on the button calculates ({journey.read().text('edres')!r})")
+
+
+def fits(fields):
+    return all(len(text) <= LIMIT[FIELD_OF[field]] for field, text in fields.items())
+
+
+def results(journey, rows=16):
+    """A table of results, the golden rows that fit the fields, read back from edres."""
+    with open(GOLDEN, encoding="utf-8") as table:
+        golden = [row for row in csv.DictReader(table, delimiter="\t")
+                  if row["outcome"] == "result"
+                  and fits({f: row[f] for f in ("a", "b", "xa", "xb", "p")})]
+    longest = max(golden, key=lambda row: len(row["text"]))
+    for row in golden[:rows] + [longest]:
+        fields = {f: row[f] for f in ("a", "b", "xa", "xb", "p")}
+        window = journey.press_button(journey.fill(fields))
+        shown = window.text("edres")
+        check(shown == row["text"], f"{fields} gives {shown[:60]!r}"
+              + ("" if shown == row["text"] else f", not {row['text'][:60]!r}"))
+    check(0 <= window["edres"]["first_char_x"] < 8,
+          f"a long result opens at its first term ({len(shown)} characters)")
+
+
+def errors(journey):
+    """Every failure row that fits the fields: a box titled 'orvantel' with the
+    row's text, closed with Enter; focus back, fields and result unchanged."""
+    window = journey.press_button(journey.fill({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"}))
+    for name, fields, kind, box in failure_cases():
+        if not fits(fields):
+            print(f"skip {name}: its texts do not fit the fields' limits")
+            continue
+        before = journey.fill(fields)
+        after = journey.press_button(before)
+        boxes = after.boxes
+        shown = boxes[0] if boxes else {}
+        check(len(boxes) == 1 and shown["title"] == "orvantel" and shown["text"] == box
+              and shown["icon"] and shown["buttons"] == ["OK"],
+              f"{name} ({kind}): box {shown.get('title')!r}: {shown.get('text')!r}")
+        journey.s.keys("Return")
+        closed = journey.read()
+        check(not closed.boxes and closed.focus() == "btncalc"
+              and closed.texts() == before.texts(),
+              f"{name}: the box closes with Enter; focus back, nothing changed")
+
+
+def minimise(journey):
+    before = journey.read()
+    journey.s.x("xdotool", "windowminimize", "--sync", journey.x_window)
+    time.sleep(0.3)
+    check(journey.read().frame["iconic"], "minimised")
+    journey.s.activate(journey.x_window)
+    restored = journey.read()
+    check(not restored.frame["iconic"] and restored.frame["frame"] == before.frame["frame"]
+          and restored.texts() == before.texts(), "restored, at its place, the texts kept")
+    # A double click on the title bar maximises a window that allows it.
+    x, y, w, _ = before.frame["frame"]
+    journey.s.click(x + w // 2, y + 6, repeat=2)
+    time.sleep(0.3)
+    after = journey.read()
+    check(not after.frame["zoomed"] and after.frame["frame"] == before.frame["frame"],
+          f"no maximise: a double click on the title bar leaves {after.frame['frame']}")
+
+
+def picture(journey, path):
+    window = journey.press_button(journey.fill({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"}))
+    journey.s.click(*journey.point(window, "eda"))
+    journey.s.keys("End")
+    time.sleep(0.3)
+    info = journey.s.x("xwininfo", "-id", journey.x_window)
+    value = {k.strip(): v.strip() for k, v in
+             (line.split(":", 1) for line in info.splitlines() if ":" in line)}
+    extents = journey.s.x("xprop", "-id", journey.x_window, "_NET_FRAME_EXTENTS")
+    left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
+    x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
+    rect = (x - left, y - top, int(value["Width"]) + left + right,
+            int(value["Height"]) + top + bottom)
+    journey.s.picture(path, rect)
+    print(f"picture: {path}")
+
+
+def run(build, program, probe, prefix, dpi, full, picture_path, reference=None):
+    with Session(prefix, probe) as session:
+        journey = Journey(session, program)
+        opened = first_checks(journey, dpi)
+        if reference is not None:
+            for control, base in zip(opened.frame["controls"], reference.frame["controls"]):
+                check(control["rect"] == [v * dpi // 96 for v in base["rect"]],
+                      f"{control['class']} {control['text']!r} doubles: {control['rect']}"
+                      f" from {base['rect']}")
+        if full:
+            characters(journey)
+            enter_walk(journey)
+            results(journey)
+            errors(journey)
+            minimise(journey)
+            if picture_path:
+                picture(journey, picture_path)
+        return opened
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--program")
+    parser.add_argument("--picture")
+    parser.add_argument("--no-dpi", action="store_true")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    program = os.path.abspath(args.program or os.path.join(build, "win32", "orvantel.exe"))
+    probe = os.path.join(build, "tests", "wine", "orvantel_probe.exe")
+    picture_path = args.picture or os.path.join(build, "journey", "window.png")
+    os.makedirs(os.path.dirname(picture_path), exist_ok=True)
+    started = time.monotonic()
+
+    prefix = os.path.join(build, "journey", "wine-96")
+    make_prefix(prefix, 96)
+    print("== 96 dpi: the whole journey", flush=True)
+    reference = run(build, program, probe, prefix, 96, True, picture_path)
+    if not args.no_dpi:
+        print("== 192 dpi: the window as it opens", flush=True)
+        scaled_prefix = os.path.join(build, "journey", "wine-192")
+        if not os.path.exists(scaled_prefix):
+            shutil.copytree(prefix, scaled_prefix, symlinks=True)
+        make_prefix(scaled_prefix, 192)
+        run(build, program, probe, scaled_prefix, 192, False, None, reference)
+    print(f"journey: {len(failures)} failures in {time.monotonic() - started:.0f} s")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

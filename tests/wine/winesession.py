@@ -1,0 +1,154 @@
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
+"""A desktop session for Windows programs: Xvfb with openbox, wine in a prefix of
+its own, xdotool for the keys and the mouse, and the probe (orvantel_probe.exe,
+run in the same prefix) to read the windows back."""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+WINE = shutil.which("wine64") or "/usr/lib/wine/wine64"
+WINESERVER = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
+
+
+def make_prefix(prefix, dpi=96):
+    """Makes a wine prefix (about ten seconds the first time) at the given dpi."""
+    env = quiet_env(prefix)
+    env.pop("DISPLAY", None)
+    if not os.path.exists(os.path.join(prefix, "system.reg")):
+        os.makedirs(os.path.dirname(prefix) or ".", exist_ok=True)
+        subprocess.run([WINE, "wineboot", "--init"], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                    "/t", "REG_DWORD", "/d", str(dpi), "/f"], env=env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run([WINESERVER, "-w"], env=env, check=False)
+
+
+def quiet_env(prefix):
+    env = dict(os.environ)
+    env.update(WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all",
+               # No offers to install Mono or Gecko; no menu entries in the home folder.
+               WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=",
+               # Portuguese (Brazil): "," is the user's decimal separator.
+               LC_ALL="pt_BR.UTF-8")
+    return env
+
+
+class Session:
+    def __init__(self, prefix, probe, screen="1280x1024x24"):
+        self.prefix = os.path.abspath(prefix)
+        self.probe_exe = probe
+        self.scratch = tempfile.mkdtemp(prefix="orvantel-wine-")
+        self.processes = []
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"],
+            pass_fds=[write], stderr=open(os.path.join(self.scratch, "xvfb.log"), "w"))
+        os.close(write)
+        with os.fdopen(read) as display:
+            number = display.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb gave no display")
+        self.env = quiet_env(prefix)
+        self.env["DISPLAY"] = ":" + number
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True)
+            if "window id" in check.stdout:
+                break
+            time.sleep(0.05)
+        time.sleep(0.5)  # openbox hands out focus a moment after announcing itself
+        # wine's server and services for this display, started once, away from
+        # any caller's output.
+        subprocess.run([WINE, "wineboot"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+
+    def close(self):
+        subprocess.run([WINESERVER, "-k"], env=self.env, check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for process in self.processes + [self.wm, self.xvfb]:
+            process.kill()
+            process.wait()
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+    # wine
+
+    def start(self, program, *arguments):
+        process = subprocess.Popen([WINE, program, *arguments], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def wine(self, *arguments, stdin=None, check=True):
+        # Output through a file, not a pipe: a wine service started on the way
+        # would hold a pipe open, and the caller waiting, long after the program.
+        with tempfile.TemporaryFile(dir=self.scratch) as output:
+            result = subprocess.run([WINE, *arguments], env=self.env, input=stdin,
+                                    stdout=output, stderr=subprocess.DEVNULL, timeout=120,
+                                    text=stdin is not None)
+            output.seek(0)
+            text = output.read().decode("utf-8").replace("\r", "")
+        if check and result.returncode != 0:
+            raise RuntimeError(f"wine {' '.join(arguments)}: {result.returncode} {text}")
+        return text
+
+    def probe(self, *arguments, stdin=None, check=True):
+        return self.wine(self.probe_exe, *arguments, stdin=stdin, check=check)
+
+    def report(self, title="Orvantel"):
+        return json.loads(self.probe("window", title))
+
+    def wait_window(self, title="Orvantel", seconds=30):
+        return json.loads(self.probe("wait", title, str(seconds)))
+
+    def set_clipboard(self, text):
+        self.probe("clip-set", stdin=text)
+
+    # X11
+
+    def x(self, *arguments):
+        return subprocess.run(list(arguments), env=self.env, check=True, capture_output=True,
+                              text=True, timeout=30).stdout
+
+    def x_window(self, title="Orvantel"):
+        found = self.x("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$")
+        return found.split()[0]
+
+    def activate(self, x_window):
+        self.x("xdotool", "windowactivate", "--sync", x_window)
+        time.sleep(0.2)
+
+    def keys(self, *names):
+        self.x("xdotool", "key", "--delay", "30", *names)
+        time.sleep(0.15)
+
+    def type(self, text):
+        self.x("xdotool", "type", "--delay", "30", "--", text)
+        time.sleep(0.15)
+
+    def click(self, x, y, button=1, repeat=1):
+        self.x("xdotool", "mousemove", "--sync", str(x), str(y), "click", "--repeat", str(repeat),
+               str(button))
+        time.sleep(0.15)
+
+    def picture(self, path, rect=None):
+        """The screen, or the rectangle [x, y, width, height] of it, as a PNG."""
+        shot = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True,
+                              capture_output=True).stdout
+        crop = ["-crop", "{2}x{3}+{0}+{1}".format(*rect), "+repage"] if rect else []
+        subprocess.run(["convert", "xwd:-", *crop, path], input=shot, check=True)
