@@ -5,9 +5,15 @@
 // The page's one way into the command: the five field texts in, the result line
 // or the error box's text out, and the key rules of the fields. Nothing thrown
 // below may reach JavaScript: the calculation's errors come back as its outcome.
+//
+// The calculation skips embind, whose generic invoker and six string copies
+// cost more than a small power's whole expansion: module_calculate.js writes
+// the texts into one buffer here and reads the outcome back, its text in
+// pieces, runs of ASCII and runs of other characters in turn. V8 makes a
+// string of ASCII bytes several times faster than of any other UTF-8, and a
+// result line has few other characters (its ² and ³).
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
-#include <emscripten/val.h>
 
 #include <cstdint>
 #include <cstring>
@@ -18,32 +24,9 @@
 #include "command/CalculateCommand.h"
 #include "command/FieldRules.h"
 
-// The outcome as JavaScript receives it, { isError, text }, made in one call
-// out of the module: the result line runs to thousands of characters, and the
-// browser's own UTF-8 decoder reads it from the module's memory many times
-// faster than embind converts a std::string, character by character. V8 makes
-// a string of ASCII bytes several times faster than of any other UTF-8, so
-// the text goes over in pieces, runs of ASCII and runs of other characters in
-// turn (a result line has at most four of those, its ² and ³); `ends` holds
-// where each piece ends.
-EM_JS(emscripten::EM_VAL, MakeOutcome,
-      (bool isError, const char* text, const uint32_t* ends, size_t pieces), {
-        let decoded = "";
-        let start = text;
-        for (let piece = 0; piece < pieces; ++piece) {
-          const end = text + HEAPU32[(ends >> 2) + piece];
-          decoded += piece % 2 == 0 ? UTF8Decoder.decode(HEAPU8.subarray(start, end))
-                                    : UTF8ArrayToString(HEAPU8, start, end - start);
-          start = end;
-        }
-        return Emval.toHandle({isError : !!isError, text : decoded});
-      });
-
 namespace orvantel {
 
 namespace {
-
-using emscripten::val;
 
 constexpr unsigned char kFirstNonAscii = 0x80;
 
@@ -63,6 +46,9 @@ size_t AsciiRunEnd(std::string_view text, size_t from) {
 // bytes, and so on, the last piece ending with the text.
 std::vector<uint32_t> PieceEnds(std::string_view text) {
   std::vector<uint32_t> ends;
+  // A result line with "," or "." as separator has at most nine.
+  constexpr size_t kTypicalPieces = 9;
+  ends.reserve(kTypicalPieces);
   for (size_t at = 0; at < text.size();) {
     at = AsciiRunEnd(text, at);
     ends.push_back(static_cast<uint32_t>(at));
@@ -73,14 +59,19 @@ std::vector<uint32_t> PieceEnds(std::string_view text) {
   return ends;
 }
 
-val Calculate(const std::string& a, const std::string& b, const std::string& xa,
-              const std::string& xb, const std::string& p, const std::string& decimalSeparator) {
-  const CalculateOutcome outcome =
-      OutcomeOf({.a = a, .b = b, .xa = xa, .xb = xb, .p = p}, decimalSeparator);
-  const std::vector<uint32_t> ends = PieceEnds(outcome.text);
-  return val::take_ownership(
-      MakeOutcome(outcome.isError, outcome.text.data(), ends.data(), ends.size()));
-}
+// The six field texts, one after the other, as module_calculate.js writes them.
+std::string fieldBytes;
+
+// The last outcome, as module_calculate.js reads it after the call: kept here
+// until the next one.
+CalculateOutcome outcome;
+std::vector<uint32_t> pieceEnds;
+struct HandOver {
+  uint32_t isError;
+  const char* text;
+  const uint32_t* ends;
+  uint32_t pieces;
+} handOver;
 
 // JavaScript hands over a code point as a plain number.
 KeyVerdict JudgeKeyCode(FieldKind kind, unsigned codePoint) { return JudgeKey(kind, codePoint); }
@@ -88,6 +79,36 @@ KeyVerdict JudgeKeyCode(FieldKind kind, unsigned codePoint) { return JudgeKey(ki
 unsigned MaxLength(FieldKind kind) { return static_cast<unsigned>(FieldMaxLength(kind)); }
 
 }  // namespace
+
+// Room for `size` bytes of field texts, for JavaScript to fill.
+extern "C" EMSCRIPTEN_KEEPALIVE char* orvantel_field_bytes(size_t size) {
+  fieldBytes.resize(size);
+  return fieldBytes.data();
+}
+
+// The calculation of the fields whose lengths in bytes are given, in the order
+// a, b, xa, xb, p and the decimal separator.
+extern "C" EMSCRIPTEN_KEEPALIVE const HandOver* orvantel_calculate(size_t a, size_t b, size_t xa,
+                                                                   size_t xb, size_t p,
+                                                                   size_t separator) {
+  std::string_view rest = fieldBytes;
+  auto next = [&rest](size_t length) {
+    const std::string_view field = rest.substr(0, length);
+    rest.remove_prefix(field.size());
+    return field;
+  };
+  CalculateFields fields;
+  fields.a = next(a);
+  fields.b = next(b);
+  fields.xa = next(xa);
+  fields.xb = next(xb);
+  fields.p = next(p);
+  outcome = OutcomeOf(fields, next(separator));
+  pieceEnds = PieceEnds(outcome.text);
+  handOver = {outcome.isError, outcome.text.data(), pieceEnds.data(),
+              static_cast<uint32_t>(pieceEnds.size())};
+  return &handOver;
+}
 
 EMSCRIPTEN_BINDINGS(orvantel) {
   using namespace emscripten;
@@ -98,7 +119,6 @@ EMSCRIPTEN_BINDINGS(orvantel) {
       .value("Accept", KeyVerdict::Accept)
       .value("Discard", KeyVerdict::Discard)
       .value("NextField", KeyVerdict::NextField);
-  function("calculate", &Calculate);
   function("judgeKey", &JudgeKeyCode);
   function("fieldMaxLength", &MaxLength);
 }
