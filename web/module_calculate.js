@@ -29,13 +29,32 @@ Module["calculate"] = function (a, b, xa, xb, p, decimalSeparator) {
   const text = HEAPU32[handOver + 1];
   const ends = HEAPU32[handOver + 2] >> 2;
   const pieces = HEAPU32[handOver + 3];
-  let decoded = "";
-  let start = text;
-  for (let piece = 0; piece < pieces; ++piece) {
-    const pieceEnd = text + HEAPU32[ends + piece];
-    decoded += piece % 2 == 0 ? UTF8Decoder.decode(HEAPU8.subarray(start, pieceEnd))
-                              : UTF8ArrayToString(HEAPU8, start, pieceEnd - start);
-    start = pieceEnd;
-  }
-  return { isError: HEAPU32[handOver] != 0, text: decoded };
+  return { isError: HEAPU32[handOver] != 0, text: decodePieces(text, ends, pieces) };
 };
+
+// The text at `text`, whose pieces end at the offsets at HEAPU32[ends …],
+// runs of ASCII and runs of other characters in turn. Each other run is
+// decoded on its own and its bytes then made spaces, so that one call of the
+// decoder meets ASCII alone, which it turns into a string several times
+// faster; the ASCII runs are cut from that string. The bytes are the module's
+// copy of the outcome, kept for this hand-over alone.
+function decodePieces(text, ends, pieces) {
+  const others = [];
+  for (let piece = 1; piece < pieces; piece += 2) {
+    const start = text + HEAPU32[ends + piece - 1];
+    const end = text + HEAPU32[ends + piece];
+    others.push(UTF8ArrayToString(HEAPU8, start, end - start));
+    HEAPU8.fill(0x20, start, end);
+  }
+  const size = pieces == 0 ? 0 : HEAPU32[ends + pieces - 1];
+  const ascii = UTF8Decoder.decode(HEAPU8.subarray(text, text + size));
+  if (others.length == 0) return ascii;
+  let decoded = ascii.slice(0, HEAPU32[ends]);
+  for (let other = 0; other < others.length; ++other) {
+    // The text may end with another run, then no ASCII follows it.
+    const next = 2 * other + 2;
+    decoded += others[other];
+    decoded += ascii.slice(HEAPU32[ends + next - 1], next < pieces ? HEAPU32[ends + next] : size);
+  }
+  return decoded;
+}
