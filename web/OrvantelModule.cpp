@@ -63,15 +63,17 @@ std::vector<uint32_t> PieceEnds(std::string_view text) {
 std::string fieldBytes;
 
 // The last outcome, as module_calculate.js reads it after the call: kept here
-// until the next one.
+// until the next one (the script makes its text's other runs spaces as it reads).
 CalculateOutcome outcome;
 std::vector<uint32_t> pieceEnds;
+// Four 32-bit words, which the script reads by their place.
 struct HandOver {
   uint32_t isError;
   const char* text;
   const uint32_t* ends;
   uint32_t pieces;
 } handOver;
+static_assert(sizeof(HandOver) == 4 * sizeof(uint32_t));
 
 // JavaScript hands over a code point as a plain number.
 KeyVerdict JudgeKeyCode(FieldKind kind, unsigned codePoint) { return JudgeKey(kind, codePoint); }
