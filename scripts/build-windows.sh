@@ -12,7 +12,7 @@
 # The .exe files and the zips are the same bytes on every build of a commit:
 # SOURCE_DATE_EPOCH, the commit's time unless set, dates the zips' entries. wixl
 # writes a random package code and the build time into every MSI (its tables
-# are the same: tests/wine/msi-tables.sh compares them).
+# are the same: tools/release/compare-msi.sh compares two builds by them).
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 googletest wixl python3

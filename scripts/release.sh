@@ -59,15 +59,11 @@ find "$build/$web" -type d -exec chmod 755 {} +
 find "$build/$web" -type f -exec chmod 644 {} +
 find "$build/$web" -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
 (cd "$build" && find "$web" | LC_ALL=C sort | TZ=UTC zip -q -X -9 -@ "../../dist/$web.zip")
-if [ -f build/web/web/orvantel.html ]; then
-  cp build/web/web/orvantel.html dist/orvantel.html
-fi
+cp build/web/web/orvantel.html dist/orvantel.html
 
-if [ -f scripts/build-windows.sh ]; then
-  echo "== Windows"
-  sh scripts/build-windows.sh
-  cp build/windows-dist/* dist/
-fi
+echo "== Windows"
+sh scripts/build-windows.sh
+cp build/windows-dist/* dist/
 
 # The names in byte order, whatever the locale.
 (cd dist && export LC_ALL=C && sha256sum -- * >"../$build/SHA256SUMS")

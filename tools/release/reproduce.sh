@@ -6,8 +6,10 @@
 
 # Builds the release a second time, from a fresh clone of this commit in another
 # folder, later, reusing nothing of the first build, and compares every file of
-# dist/ byte for byte with the first build's. Run scripts/release.sh first.
-# Prints how the packages or the zip differ when they do.
+# dist/ byte for byte with the first build's, but the installer, which wixl
+# stamps with a random package code and the build time: it is compared by its
+# tables. Run scripts/release.sh first. Prints how the packages or the zips
+# differ when they do.
 set -eu
 cd "$(dirname "$0")/../.."
 fail() {
@@ -29,6 +31,18 @@ git -C "$clone" checkout -q --detach "$(git rev-parse HEAD)"
 differ=""
 for file in dist/*; do
   name=$(basename "$file")
+  case $name in
+  *.msi)
+    sh tools/release/compare-msi.sh "$file" "$clone/dist/$name" || differ="$differ $name"
+    continue
+    ;;
+  SHA256SUMS)
+    # Its installer line differs with the installer's bytes.
+    grep -v '\.msi$' "$file" >build/reproduce/first.txt
+    grep -v '\.msi$' "$clone/dist/$name" >build/reproduce/second.txt
+    cmp -s build/reproduce/first.txt build/reproduce/second.txt && continue
+    ;;
+  esac
   cmp -s "$file" "$clone/dist/$name" && continue
   differ="$differ $name"
   echo "== $name differs"
@@ -48,5 +62,5 @@ for file in dist/*; do
   esac
 done
 [ -z "$differ" ] || fail "the second build differs in:$differ"
-echo "reproduce.sh: the second build, in $clone, is byte for byte the first (dist/SHA256SUMS):"
+echo "reproduce.sh: the second build, in $clone, is byte for byte the first, the installer by its tables (dist/SHA256SUMS):"
 cat dist/SHA256SUMS
