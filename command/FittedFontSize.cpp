@@ -30,15 +30,14 @@ double WidestTypedWidth(FieldKind kind, int pixelSize, const TextWidthAt& width)
 
 }  // namespace
 
-int FittedPixelSize(FieldKind kind, int designedPixelSize, double room,
-                    const TextWidthAt& width) {
+int FittedPixelSize(FieldKind kind, int designedPixelSize, double room, const TextWidthAt& width) {
   const double designedWidth = WidestTypedWidth(kind, designedPixelSize, width);
   if (designedWidth <= room) return designedPixelSize;
   // Start where proportional advances would just fit; hinting rounds each
   // advance, so the largest size that fits may lie on either side.
   const auto fits = [&](int size) { return WidestTypedWidth(kind, size, width) <= room; };
-  int size = std::clamp(static_cast<int>(designedPixelSize * room / designedWidth), 1,
-                        designedPixelSize);
+  int size =
+      std::clamp(static_cast<int>(designedPixelSize * room / designedWidth), 1, designedPixelSize);
   while (size + 1 < designedPixelSize && fits(size + 1)) ++size;
   while (size > 1 && !fits(size)) --size;
   return size;

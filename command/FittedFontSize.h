@@ -20,7 +20,6 @@ using TextWidthAt = std::function<double(int pixelSize, std::string_view text)>;
 // often as the length limit allows) fits `room` pixels. The designed fonts fit at
 // their designed size, which then stays; the families that stand in for them may
 // be wider. Never below 1.
-int FittedPixelSize(FieldKind kind, int designedPixelSize, double room,
-                    const TextWidthAt& width);
+int FittedPixelSize(FieldKind kind, int designedPixelSize, double room, const TextWidthAt& width);
 
 }  // namespace orvantel

@@ -25,14 +25,14 @@ double TextAreaWidth(const QLineEdit& field) {
 
 void FitFontToWidestText(QLineEdit& field, FieldKind kind) {
   QFont font = field.font();
-  const int size = FittedPixelSize(kind, font.pixelSize(), TextAreaWidth(field),
-                                   [&](int pixelSize, std::string_view text) {
-                                     QFont sized = font;
-                                     sized.setPixelSize(pixelSize);
-                                     return QFontMetricsF(sized, &field).horizontalAdvance(
-                                         QString::fromLatin1(text.data(),
-                                                             static_cast<qsizetype>(text.size())));
-                                   });
+  const int size = FittedPixelSize(
+      kind, font.pixelSize(), TextAreaWidth(field), [&](int pixelSize, std::string_view text) {
+        QFont sized = font;
+        sized.setPixelSize(pixelSize);
+        return QFontMetricsF(sized, &field)
+            .horizontalAdvance(
+                QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+      });
   if (size == font.pixelSize()) return;
   font.setPixelSize(size);
   field.setFont(font);

@@ -14,6 +14,9 @@ namespace orvantel::win32 {
 
 namespace {
 
+// Pixels at 96 dpi between the field's edges and its text.
+constexpr int kTextMargin = 2;
+
 // The text's width in the field's device context with the font selected.
 double TextWidth(HDC dc, HFONT font, std::string_view text) {
   const std::wstring wide = Utf16FromUtf8(text);
@@ -26,7 +29,13 @@ double TextWidth(HDC dc, HFONT font, std::string_view text) {
 
 }  // namespace
 
-UniqueFont FittedFieldFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi) {
+UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi) {
+  const int margin = ScaledLength(kTextMargin, dpi);
+  // A new font sets margins of its own: these are set again after it.
+  const auto setMargins = [&] {
+    SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
+  };
+  setMargins();
   RECT format{};
   SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
   const HDC dc = GetDC(field);
@@ -37,7 +46,10 @@ UniqueFont FittedFieldFont(HWND field, FieldKind kind, const Typeface& typeface,
                         return TextWidth(dc, font.get(), text);
                       });
   ReleaseDC(field, dc);
-  return CreateFontOfHeight(typeface, pixels);
+  UniqueFont font = CreateFontOfHeight(typeface, pixels);
+  SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  setMargins();
+  return font;
 }
 
 }  // namespace orvantel::win32

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 #include "command/CalculateCommand.h"
 #include "command/FieldRules.h"
@@ -207,15 +206,13 @@ void TForm1::ApplyDpi(unsigned dpi) {
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const ClientRect place = ScaledPlace(layout[i].place, dpi);
     const Typeface& typeface = ControlTypeface(layout[i].name);
-    fonts.push_back(CreateControlFont(typeface, dpi));
-    SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
     SetWindowPos(controls_[i], nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (layout[i].rightAligned) {
-      // Measured against the formatting rectangle the designed font leaves.
-      UniqueFont fitted = FittedFieldFont(controls_[i], FieldKindOf(layout[i]), typeface, dpi);
-      SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), FALSE);
-      fonts.back() = std::move(fitted);
+      fonts.push_back(GiveFittedFont(controls_[i], FieldKindOf(layout[i]), typeface, dpi));
+    } else {
+      fonts.push_back(CreateControlFont(typeface, dpi));
+      SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
     }
   }
   fonts_.swap(fonts);  // the old fonts go only once no control uses them

@@ -48,8 +48,12 @@ TEST(FittedFontSize, TakesTheLargestSizeAtWhichTheWidestTypedTextFits) {
       const int size = FittedPixelSize(row.kind, 21, room, face);
       ASSERT_GE(size, 1);
       ASSERT_LE(size, 21);
-      if (size < 21) EXPECT_GT(face(size + 1, row.widest), room);
-      if (size > 1) EXPECT_LE(face(size, row.widest), room);
+      if (size < 21) {
+        EXPECT_GT(face(size + 1, row.widest), room);
+      }
+      if (size > 1) {
+        EXPECT_LE(face(size, row.widest), room);
+      }
     }
   }
 }
