@@ -6,9 +6,8 @@
 
 #include <QFontMetricsF>
 #include <QLineEdit>
-#include <algorithm>
 
-#include "command/FieldRules.h"
+#include "command/FittedFontSize.h"
 
 namespace orvantel {
 
@@ -22,36 +21,20 @@ double TextAreaWidth(const QLineEdit& field) {
          2 * kLineEditSidePadding;
 }
 
-// The width of the widest text that typing can put into a field of this kind:
-// its widest accepted character, as often as the length limit allows.
-double WidestTypedWidth(const QFont& font, const QLineEdit& field, FieldKind kind) {
-  const QFontMetricsF metrics(font, &field);
-  QChar widest;
-  // The characters a field takes from the keyboard are all printable ASCII.
-  for (char32_t key = U' '; key <= U'~'; ++key) {
-    if (JudgeKey(kind, key) != KeyVerdict::Accept) continue;
-    const QChar character(static_cast<char16_t>(key));
-    if (widest.isNull() ||
-        metrics.horizontalAdvance(character) > metrics.horizontalAdvance(widest)) {
-      widest = character;
-    }
-  }
-  return metrics.horizontalAdvance(QString(static_cast<qsizetype>(FieldMaxLength(kind)), widest));
-}
-
 }  // namespace
 
 void FitFontToWidestText(QLineEdit& field, FieldKind kind) {
-  const double room = TextAreaWidth(field);
   QFont font = field.font();
-  const double designedWidth = WidestTypedWidth(font, field, kind);
-  if (designedWidth <= room) return;
-  // Advances grow with the size: start where they would just fit, then step
-  // down past what hinting rounds up.
-  font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * room / designedWidth)));
-  while (font.pixelSize() > 1 && WidestTypedWidth(font, field, kind) > room) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
+  const int size = FittedPixelSize(
+      kind, font.pixelSize(), TextAreaWidth(field), [&](int pixelSize, std::string_view text) {
+        QFont sized = font;
+        sized.setPixelSize(pixelSize);
+        return QFontMetricsF(sized, &field)
+            .horizontalAdvance(
+                QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+      });
+  if (size == font.pixelSize()) return;
+  font.setPixelSize(size);
   field.setFont(font);
 }
 

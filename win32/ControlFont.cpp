@@ -10,11 +10,14 @@
 namespace orvantel::win32 {
 
 UniqueFont CreateControlFont(const Typeface& typeface, unsigned dpi) {
+  return CreateFontOfHeight(typeface, ScaledLength(typeface.pixelHeight, dpi));
+}
+
+UniqueFont CreateFontOfHeight(const Typeface& typeface, int pixels) {
   const std::wstring family = Utf16FromUtf8(typeface.families.front());
   // A negative height asks for the character height, not the cell's.
-  return UniqueFont(CreateFontW(-ScaledLength(typeface.pixelHeight, dpi), 0, 0, 0,
-                                typeface.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+  return UniqueFont(CreateFontW(-pixels, 0, 0, 0, typeface.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                                FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                 DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str()));
 }
 

@@ -22,4 +22,7 @@ using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 // default character set; Windows substitutes a family it does not have.
 UniqueFont CreateControlFont(const Typeface& typeface, unsigned dpi);
 
+// The typeface's designed family at a character height of `pixels`.
+UniqueFont CreateFontOfHeight(const Typeface& typeface, int pixels);
+
 }  // namespace orvantel::win32

@@ -14,6 +14,7 @@
 #include "win32/DecimalSeparator.h"
 #include "win32/DpiScaling.h"
 #include "win32/ErrorReport.h"
+#include "win32/FittedFieldFont.h"
 #include "win32/FormLayout.h"
 #include "win32/KeyFilter.h"
 #include "win32/ScreenPlacement.h"
@@ -58,26 +59,16 @@ NativeControl NativeControlOf(const ControlLayout& control) {
     case ControlKind::Field:
       break;
   }
-  DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | ES_AUTOVSCROLL;
-  // The right-aligned fields are multi-line, so that entering them selects nothing.
-  // A multi-line field drops ES_AUTOHSCROLL when right-aligned and wraps; without
-  // ES_AUTOVSCROLL it would refuse every character past its width.
+  DWORD style = WS_TABSTOP | ES_AUTOHSCROLL;
+  // The right-aligned fields are multi-line, so that entering them selects
+  // nothing. Such a field wraps what is wider than it: their fonts are fitted.
   if (control.rightAligned) style |= ES_RIGHT | ES_MULTILINE;
   if (control.readOnly) style |= ES_READONLY;
   return {L"EDIT", style, control.framed ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
-// A multi-line edit control wraps a right-aligned text at its width, and one
-// without vertical scrolling then refuses the character that would start a
-// second line: four digits in a field that fits three and a half. A formatting
-// rectangle reaching far to the left keeps the text on one line, flush right;
-// the control clips what lies outside it. Set again after every change of size
-// or font, which reset it.
-void KeepOnOneLine(HWND field) {
-  RECT format{};
-  GetClientRect(field, &format);
-  format.left -= 16 * (format.right - format.left);
-  SendMessageW(field, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
+FieldKind FieldKindOf(const ControlLayout& field) {
+  return field.rightAligned ? FieldKind::Coefficient : FieldKind::Exponent;
 }
 
 bool SelectsAllOnEntry(const ControlLayout& control) {
@@ -202,7 +193,7 @@ void TForm1::CreateControls() {
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
     if (control.maxLength > 0) SendMessageW(handle, EM_SETLIMITTEXT, control.maxLength, 0);
     if (control.kind == ControlKind::Field && !control.readOnly) {
-      InstallKeyFilter(handle, control.rightAligned ? FieldKind::Coefficient : FieldKind::Exponent);
+      InstallKeyFilter(handle, FieldKindOf(control));
     }
     controls_.push_back(handle);
   }
@@ -214,11 +205,15 @@ void TForm1::ApplyDpi(unsigned dpi) {
   const auto layout = FormControls();
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const ClientRect place = ScaledPlace(layout[i].place, dpi);
-    fonts.push_back(CreateControlFont(ControlTypeface(layout[i].name), dpi));
-    SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
+    const Typeface& typeface = ControlTypeface(layout[i].name);
     SetWindowPos(controls_[i], nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (layout[i].rightAligned) KeepOnOneLine(controls_[i]);
+    if (layout[i].rightAligned) {
+      fonts.push_back(GiveFittedFont(controls_[i], FieldKindOf(layout[i]), typeface, dpi));
+    } else {
+      fonts.push_back(CreateControlFont(typeface, dpi));
+      SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
+    }
   }
   fonts_.swap(fonts);  // the old fonts go only once no control uses them
   InvalidateRect(window_, nullptr, TRUE);

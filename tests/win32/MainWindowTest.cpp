@@ -75,7 +75,14 @@ TEST_F(HiddenWindow, GivesEachControlItsFontByNameAndPixelHeight) {
     ASSERT_NE(GetObjectW(font, sizeof logical, &logical), 0) << widget.name;
     const Typeface& typeface = ControlTypeface(widget.name);
     EXPECT_EQ(Utf8FromUtf16(logical.lfFaceName), typeface.families.front()) << widget.name;
-    EXPECT_EQ(logical.lfHeight, -ScaledLength(typeface.pixelHeight, dpi)) << widget.name;
+    const bool fitted = widget.name == "eda" || widget.name == "edb";
+    if (fitted) {
+      // Taken down where the substituted family's digits are wider.
+      EXPECT_LT(logical.lfHeight, 0) << widget.name;
+      EXPECT_GE(logical.lfHeight, -ScaledLength(typeface.pixelHeight, dpi)) << widget.name;
+    } else {
+      EXPECT_EQ(logical.lfHeight, -ScaledLength(typeface.pixelHeight, dpi)) << widget.name;
+    }
     EXPECT_EQ(logical.lfWeight, typeface.bold ? FW_BOLD : FW_NORMAL) << widget.name;
   }
 }
@@ -100,6 +107,54 @@ TEST_F(HiddenWindow, GivesTheFieldsTheirStylesAndLengthLimits) {
     EXPECT_EQ((extended & WS_EX_CLIENTEDGE) != 0, row.readOnlyWithBorder) << row.field;
     if (row.limit > 0) {
       EXPECT_EQ(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), row.limit) << row.field;
+    }
+  }
+}
+
+POINT PositionOf(HWND field, int index) {
+  const LRESULT position = SendMessageW(field, EM_POSFROMCHAR, index, 0);
+  return {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+}
+
+// The character's width in the field's font.
+LONG WidthOf(HWND field, wchar_t character) {
+  const HDC dc = GetDC(field);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, &character, 1, &extent);
+  SelectObject(dc, previous);
+  ReleaseDC(field, dc);
+  return extent.cx;
+}
+
+// The widest texts typing can put into a coefficient show whole on one line,
+// flush right: a right-aligned multi-line field wraps what is wider than it and
+// shows its last line.
+TEST_F(HiddenWindow, ShowsEveryFourCharacterCoefficientWholeOnOneLineFlushRight) {
+  for (const char* name : {"eda", "edb"}) {
+    const HWND field = Control(name);
+    // Where the field draws: its formatting rectangle, clipped to the field.
+    RECT format{};
+    SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    RECT client{};
+    GetClientRect(field, &client);
+    IntersectRect(&format, &format, &client);
+    for (const char* text : {"9999", "-999", "8888", "----", "0000"}) {
+      SCOPED_TRACE(testing::Message() << text << " in " << name);
+      SetText(name, "");
+      Type(name, Utf16FromUtf8(text));
+      ASSERT_EQ(Text(name), text);
+      EXPECT_EQ(SendMessageW(field, EM_GETLINECOUNT, 0, 0), 1);
+      const POINT first = PositionOf(field, 0);
+      const POINT last = PositionOf(field, 3);
+      const LONG end = last.x + WidthOf(field, static_cast<wchar_t>(text[3]));
+      EXPECT_GE(first.x, format.left);
+      EXPECT_EQ(last.y, first.y);
+      EXPECT_GE(first.y, format.top);
+      EXPECT_LT(first.y, format.bottom);
+      EXPECT_LE(end, format.right);
+      EXPECT_GE(end, format.right - 2) << "right-aligned";
     }
   }
 }

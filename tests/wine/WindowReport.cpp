@@ -68,6 +68,14 @@ void Rect(JsonWriter& json, std::string_view key, const RECT& r) {
   json.Close(']');
 }
 
+// A point as EM_POSFROMCHAR gives it.
+void Point(JsonWriter& json, LRESULT position) {
+  json.Open('[');
+  json.Number(static_cast<short>(LOWORD(position)));
+  json.Number(static_cast<short>(HIWORD(position)));
+  json.Close(']');
+}
+
 void Handle(JsonWriter& json, std::string_view key, HWND window) {
   json.Key(key);
   json.Number(static_cast<long long>(reinterpret_cast<INT_PTR>(window)));
@@ -125,6 +133,19 @@ void ReportControl(JsonWriter& json, HWND control) {
     const LRESULT first = SendMessageW(control, EM_POSFROMCHAR, 0, 0);
     json.Key("first_char_x");
     json.Number(static_cast<short>(LOWORD(first)));
+    // Whether a text shows whole: its lines, where its first and last
+    // characters are drawn, and the rectangle the control draws text in.
+    json.Key("line_count");
+    json.Number(static_cast<long long>(SendMessageW(control, EM_GETLINECOUNT, 0, 0)));
+    const auto length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+    const LRESULT last = SendMessageW(control, EM_POSFROMCHAR, length > 0 ? length - 1 : 0, 0);
+    json.Key("first_char");
+    Point(json, first);
+    json.Key("last_char");
+    Point(json, last);
+    RECT format{};
+    SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    Rect(json, "format_rect", format);
   }
   json.Close('}');
 }

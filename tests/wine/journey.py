@@ -189,6 +189,30 @@ def characters(journey):
           f"Shift+Insert into p keeps two characters ({journey.read().text('edxp')!r})")
 
 
+def shows_whole(control):
+    """One line, its first and last characters inside the drawn rectangle."""
+    left, top, width, height = control["format_rect"]
+    client = control["rect"]
+    right, bottom = min(left + width, client[2]), min(top + height, client[3])
+    left, top = max(left, 0), max(top, 0)
+    first, last = control["first_char"], control["last_char"]
+    return (control["line_count"] == 1 and first[1] == last[1]
+            and all(left <= x < right and top <= y < bottom for x, y in (first, last)))
+
+
+def whole_coefficients(journey):
+    """The widest texts the coefficients take show whole, on one line."""
+    for name in ("eda", "edb"):
+        for text in ("9999", "-999"):
+            window = journey.read()
+            journey.put(window, name, "")
+            journey.s.type(text)
+            control = journey.read()[name]
+            check(control["text"] == text and shows_whole(control),
+                  f"{text!r} whole in {name}: {control['line_count']} line(s), characters at"
+                  f" {control['first_char']} to {control['last_char']} in {control['format_rect']}")
+
+
 def enter_walk(journey):
     """Enter walks the fields to the button; Enter on it, or Space, calculates."""
     window = journey.fill({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"})
@@ -272,7 +296,8 @@ def minimise(journey):
 
 
 def picture(journey, path):
-    window = journey.press_button(journey.fill({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"}))
+    window = journey.press_button(journey.fill({"a": "9999", "b": "-999", "xa": "1", "xb": "1",
+                                                "p": "2"}))
     journey.s.click(*journey.point(window, "eda"))
     journey.s.keys("End")
     time.sleep(0.3)
@@ -297,6 +322,7 @@ def run(build, program, probe, prefix, dpi, full, picture_path, reference=None):
                 check(control["rect"] == [v * dpi // 96 for v in base["rect"]],
                       f"{control['class']} {control['text']!r} doubles: {control['rect']}"
                       f" from {base['rect']}")
+        whole_coefficients(journey)
         if full:
             characters(journey)
             enter_walk(journey)

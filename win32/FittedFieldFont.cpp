@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "win32/FittedFieldFont.h"
+
+#include <string_view>
+
+#include "command/FittedFontSize.h"
+#include "win32/FormLayout.h"
+#include "win32/TextConversion.h"
+
+namespace orvantel::win32 {
+
+namespace {
+
+// Pixels at 96 dpi between the field's edges and its text.
+constexpr int kTextMargin = 2;
+
+// The text's width in the field's device context with the font selected.
+double TextWidth(HDC dc, HFONT font, std::string_view text) {
+  const std::wstring wide = Utf16FromUtf8(text);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+  SelectObject(dc, previous);
+  return extent.cx;
+}
+
+}  // namespace
+
+UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi) {
+  const int margin = ScaledLength(kTextMargin, dpi);
+  // A new font sets margins of its own: these are set again after it.
+  const auto setMargins = [&] {
+    SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
+  };
+  setMargins();
+  RECT format{};
+  SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const HDC dc = GetDC(field);
+  const int pixels =
+      FittedPixelSize(kind, ScaledLength(typeface.pixelHeight, dpi), format.right - format.left,
+                      [&](int size, std::string_view text) {
+                        const UniqueFont font = CreateFontOfHeight(typeface, size);
+                        return TextWidth(dc, font.get(), text);
+                      });
+  ReleaseDC(field, dc);
+  UniqueFont font = CreateFontOfHeight(typeface, pixels);
+  SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  setMargins();
+  return font;
+}
+
+}  // namespace orvantel::win32

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Orvantel developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <windows.h>
+
+#include "command/FormFonts.h"
+#include "win32/ControlFont.h"
+
+namespace orvantel {
+enum class FieldKind;
+}
+
+namespace orvantel::win32 {
+
+// Gives the placed field its typeface's family at the largest character
+// height, at most the typeface's at dpi, at which the widest text typing can
+// put into it fits its formatting rectangle; returns the font, to be kept while
+// the field uses it. A right-aligned multi-line field wraps a wider text and
+// shows only its last line, and the family Windows substitutes for a designed
+// one it lacks may have wider digits. The field keeps margins of 2 pixels at 96
+// dpi on either side, as the Qt window's fields do, rather than ones derived
+// from each font: the room is then the same at every size tried.
+UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi);
+
+}  // namespace orvantel::win32
