@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 # The README's test command and the Wayland journey in a fresh root of a Debian
-# release, as a new user of that release would run them.
+# release, as a new user of that release would run them; then the package's
+# checks with that release's validators (appstream, desktop-file-utils, lintian).
 #   sh tools/debian/test.sh [SUITE]    (default trixie; as root)
 # The root is build/roots/SUITE, made anew each time; the checkout is copied
 # into it, without its build folders, so nothing built here is reused.
@@ -26,5 +27,7 @@ sh tools/debian/root.sh run "$root" sh -ec "
   sh scripts/test.sh
   sh scripts/setup.sh $journey_packages
   sh tools/wayland/journey.sh build/release
+  sh scripts/setup.sh dpkg-dev file desktop-file-utils appstream lintian
+  packaging/check.sh build/release
 "
 sh tools/debian/root.sh remove "$root"
