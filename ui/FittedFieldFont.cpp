@@ -25,13 +25,18 @@ double TextAreaWidth(const QLineEdit& field) {
 
 void FitFontToWidestText(QLineEdit& field, FieldKind kind) {
   QFont font = field.font();
+  // The rule measures every accepted character at one size before the next:
+  // one set of metrics a size, not one a measurement.
+  QFont sized = font;
+  QFontMetricsF metrics(sized, &field);
   const int size = FittedPixelSize(
       kind, font.pixelSize(), TextAreaWidth(field), [&](int pixelSize, std::string_view text) {
-        QFont sized = font;
-        sized.setPixelSize(pixelSize);
-        return QFontMetricsF(sized, &field)
-            .horizontalAdvance(
-                QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        if (pixelSize != sized.pixelSize()) {
+          sized.setPixelSize(pixelSize);
+          metrics = QFontMetricsF(sized, &field);
+        }
+        return metrics.horizontalAdvance(
+            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
       });
   if (size == font.pixelSize()) return;
   font.setPixelSize(size);

@@ -39,11 +39,18 @@ UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, 
   RECT format{};
   SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
   const HDC dc = GetDC(field);
+  // The rule measures every accepted character at one size before the next:
+  // one font a size, not one a measurement.
+  int measuredSize = 0;
+  UniqueFont measuredFont;
   const int pixels =
       FittedPixelSize(kind, ScaledLength(typeface.pixelHeight, dpi), format.right - format.left,
                       [&](int size, std::string_view text) {
-                        const UniqueFont font = CreateFontOfHeight(typeface, size);
-                        return TextWidth(dc, font.get(), text);
+                        if (size != measuredSize) {
+                          measuredFont = CreateFontOfHeight(typeface, size);
+                          measuredSize = size;
+                        }
+                        return TextWidth(dc, measuredFont.get(), text);
                       });
   ReleaseDC(field, dc);
   UniqueFont font = CreateFontOfHeight(typeface, pixels);
