@@ -6,7 +6,9 @@
 
 # A fresh Debian root, as a new user's machine would be, and commands run in it.
 #   sh tools/debian/root.sh make SUITE DIR   debootstrap a minbase SUITE into DIR
-#                                            (an old DIR is removed first)
+#                                            (an old DIR is removed first; the
+#                                            first root of a suite is kept as a
+#                                            tar in build/debian-roots)
 #   sh tools/debian/root.sh run DIR CMD...   CMD inside DIR, as root, through chroot
 #   sh tools/debian/root.sh remove DIR
 # The packages come from the archive that apt on this machine already uses
@@ -19,6 +21,7 @@ fail() {
   echo "root.sh: $*" >&2
   exit 1
 }
+cache_dir=$(cd "$(dirname "$0")/../.." && pwd)/build/debian-roots
 [ "$(id -u)" -eq 0 ] || fail "needs root"
 
 # The first archive of the machine's own release in apt's sources, deb822 files
@@ -65,12 +68,22 @@ make_root() {
   remove "$dir"
   mkdir -p "$dir"
   from=$(mirror)
-  echo "root.sh: debootstrap --variant=minbase $suite $dir $from"
-  debootstrap --variant=minbase "$suite" "$dir" "$from" >"$dir.debootstrap.log" 2>&1 || {
-    tail -n 20 "$dir.debootstrap.log" >&2
-    fail "debootstrap of $suite failed (log: $dir.debootstrap.log)"
-  }
-  rm -f "$dir.debootstrap.log"
+  # One debootstrap per suite and archive in a checkout: later roots of the same
+  # suite unpack its fresh result, which takes seconds instead of minutes.
+  cache="$cache_dir/$suite-$(printf '%s' "$from" | cksum | cut -d' ' -f1).tar"
+  if [ ! -f "$cache" ]; then
+    echo "root.sh: debootstrap --variant=minbase $suite $dir $from"
+    debootstrap --variant=minbase "$suite" "$dir" "$from" >"$dir.debootstrap.log" 2>&1 || {
+      tail -n 20 "$dir.debootstrap.log" >&2
+      fail "debootstrap of $suite failed (log: $dir.debootstrap.log)"
+    }
+    rm -f "$dir.debootstrap.log"
+    mkdir -p "$cache_dir"
+    tar -C "$dir" --numeric-owner -cf "$cache.part" . && mv "$cache.part" "$cache"
+  else
+    echo "root.sh: $suite into $dir, from the debootstrap kept in $cache"
+    tar -C "$dir" --numeric-owner -xpf "$cache"
+  fi
   # Names resolve inside as outside; nothing in the root starts services.
   cp /etc/resolv.conf "$dir/etc/resolv.conf"
   printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
