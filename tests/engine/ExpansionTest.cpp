@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "engine/Expansion.h"
-#include "engine/IntegerText.h"
+#include "tests/engine/IntegerText.h"
 #include "engine/MonomialText.h"
 
 #include <gtest/gtest.h>

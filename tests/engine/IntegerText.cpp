@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "engine/IntegerText.h"
+#include "tests/engine/IntegerText.h"
 
 #include <cassert>
 

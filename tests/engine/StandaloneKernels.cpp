@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "engine/StandaloneKernels.h"
+#include "tests/engine/StandaloneKernels.h"
 
 #include <algorithm>
 #include <cmath>
