@@ -15,7 +15,8 @@
 # are the same: tools/release/compare-msi.sh compares two builds by them).
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 googletest wixl python3
+sh scripts/setup.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 googletest wixl python3 \
+  librsvg2-bin
 
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH

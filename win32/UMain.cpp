@@ -4,8 +4,7 @@
 
 #include "win32/UMain.h"
 
-#include <algorithm>
-#include <iterator>
+#include <span>
 
 #include "command/CalculateCommand.h"
 #include "command/FieldRules.h"
@@ -13,7 +12,9 @@
 #include "command/WindowPlacement.h"
 #include "win32/DecimalSeparator.h"
 #include "win32/DpiScaling.h"
+#include "win32/EntrySelection.h"
 #include "win32/ErrorReport.h"
+#include "win32/FieldBaseline.h"
 #include "win32/FittedFieldFont.h"
 #include "win32/FormLayout.h"
 #include "win32/KeyFilter.h"
@@ -60,10 +61,15 @@ NativeControl NativeControlOf(const ControlLayout& control) {
       break;
   }
   DWORD style = WS_TABSTOP | ES_AUTOHSCROLL;
-  // The right-aligned fields are multi-line, so that entering them selects
-  // nothing. Such a field wraps what is wider than it: their fonts are fitted.
+  // The right-aligned fields are multi-line, as the form's TEditAlign is; they
+  // select nothing on entry (EntrySelection). Such a field wraps what is wider
+  // than it: their fonts are fitted.
   if (control.rightAligned) style |= ES_RIGHT | ES_MULTILINE;
-  if (control.readOnly) style |= ES_READONLY;
+  // The result line shows its selection unfocused as well: the selection goes
+  // when the focus moves on within the window, so it shows only while another
+  // window is active, as the Qt window's does. wine's control draws a line of
+  // more than 254 script runs (a long result) only with this style.
+  if (control.readOnly) style |= ES_READONLY | ES_NOHIDESEL;
   return {L"EDIT", style, control.framed ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
@@ -71,8 +77,20 @@ FieldKind FieldKindOf(const ControlLayout& field) {
   return field.rightAligned ? FieldKind::Coefficient : FieldKind::Exponent;
 }
 
-bool SelectsAllOnEntry(const ControlLayout& control) {
-  return control.kind == ControlKind::Field && !control.rightAligned;
+// The label that follows a field in the formula, on its row: X after a, Y
+// after b.
+std::size_t LetterAfter(std::span<const ControlLayout> layout, std::size_t field) {
+  const ClientRect& place = layout[field].place;
+  std::size_t letter = field;
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const ClientRect& other = layout[i].place;
+    const bool onRow = other.top < place.top + place.height && place.top < other.top + other.height;
+    if (layout[i].kind == ControlKind::Label && onRow && other.left >= place.left + place.width &&
+        (letter == field || other.left < layout[letter].place.left)) {
+      letter = i;
+    }
+  }
+  return letter;
 }
 
 }  // namespace
@@ -195,6 +213,7 @@ void TForm1::CreateControls() {
     if (control.kind == ControlKind::Field && !control.readOnly) {
       InstallKeyFilter(handle, FieldKindOf(control));
     }
+    if (control.kind == ControlKind::Field) InstallEntrySelection(handle, !control.rightAligned);
     controls_.push_back(handle);
   }
 }
@@ -214,6 +233,16 @@ void TForm1::ApplyDpi(unsigned dpi) {
       fonts.push_back(CreateControlFont(typeface, dpi));
       SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
     }
+  }
+  // The coefficients' fitted font is smaller than the letters': their digits
+  // are lowered onto the letter's baseline.
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    if (!layout[i].rightAligned) continue;
+    const std::size_t letter = LetterAfter(layout, i);
+    const int letterTop = ScaledPlace(layout[letter].place, dpi).top;
+    const int fieldTop = ScaledPlace(layout[i].place, dpi).top;
+    PutBaselineAt(controls_[i], fonts[i].get(),
+                  letterTop - fieldTop + FontAscent(controls_[letter], fonts[letter].get()));
   }
   fonts_.swap(fonts);  // the old fonts go only once no control uses them
   InvalidateRect(window_, nullptr, TRUE);
@@ -236,12 +265,7 @@ void TForm1::NextControl(WPARAM wParam, LPARAM lParam) {
 
 void TForm1::FocusFromKeyboard(HWND control) {
   SetFocus(control);
-  const auto layout = FormControls();
-  const auto found = std::find(controls_.begin(), controls_.end(), control);
-  if (found == controls_.end()) return;
-  if (SelectsAllOnEntry(layout[static_cast<std::size_t>(found - controls_.begin())])) {
-    SendMessageW(control, EM_SETSEL, 0, -1);
-  }
+  if (SelectsAllOnEntry(control)) SendMessageW(control, EM_SETSEL, 0, -1);
 }
 
 LRESULT TForm1::FieldColours(HDC dc, HWND control) const {

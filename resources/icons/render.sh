@@ -4,8 +4,8 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Renders the committed bitmaps from orvantel.svg (needs librsvg2-bin, icoutils
-# and imagemagick). orvantel-48.rgba holds the 48 px picture's bytes as they
+# Renders the committed bitmaps from orvantel.svg (needs librsvg2-bin and
+# imagemagick); the build draws the Windows icon (resources/windows/make_ico.py). orvantel-48.rgba holds the 48 px picture's bytes as they
 # are, R, G, B, A, row by row: the window icon, shown without a PNG decoder.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,5 +14,4 @@ rsvg-convert -w 48 -h 48 "$here/orvantel.svg" -o "$here/orvantel.png"
 for size in 192 512; do
   rsvg-convert -w $size -h $size "$here/orvantel.svg" -o "$here/orvantel-$size.png"
 done
-icotool --create --output="$here/../windows/orvantel.ico" "$here/orvantel.png"
 stream -map rgba -storage-type char "$here/orvantel.png" "$here/orvantel-48.rgba"

@@ -4,12 +4,15 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QWindow>
+#include <cstdlib>
+#include <utility>
 
 #include "command/FieldRules.h"
 #include "tests/ui/WindowFixture.h"
@@ -219,6 +222,37 @@ TEST_F(ScaledWindow, EachFallbackFamilyFitsACoefficientAtTheLargestSizeThatFits)
       EXPECT_GT(largerMetrics.horizontalAdvance(WidestText(largerMetrics, texts)), area.width())
           << family << " would fit at " << larger.pixelSize() << " px";
     }
+  }
+}
+
+// The lowest row of the picture's part under the control that holds ink (grey
+// below 96: the text is black on the window's grey), or -1.
+int LowestInkRow(const QImage& picture, const QWidget& control, double scale) {
+  const QRect area(QPoint(qRound(control.x() * scale), qRound(control.y() * scale)),
+                   QPoint(qRound((control.x() + control.width()) * scale) - 1,
+                          qRound((control.y() + control.height()) * scale) - 1));
+  for (int y = area.bottom(); y >= area.top(); --y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qGray(picture.pixel(x, y)) < 96) return y;
+    }
+  }
+  return -1;
+}
+
+// The coefficients' fitted font is smaller than the letters', as drawn: its
+// digits still sit on the baseline of the letter that follows them.
+TEST_F(ScaledWindow, CoefficientDigitsSitOnTheLettersBaseline) {
+  Field("eda")->setText("2");
+  Field("edb")->setText("3");
+  Button()->setFocus();  // a field's cursor would be ink below the baseline
+  const double scale = form_.windowHandle()->devicePixelRatio();
+  const QImage picture = form_.grab().toImage();
+  for (const auto& [field, letter] : {std::pair{"eda", "Label2"}, std::pair{"edb", "Label3"}}) {
+    const int digits = LowestInkRow(picture, *Control(field), scale);
+    const int letters = LowestInkRow(picture, *Control(letter), scale);
+    EXPECT_NE(digits, -1) << field;
+    EXPECT_LE(std::abs(digits - letters), 1) << field << " ends on row " << digits << ", " << letter
+                                             << " on " << letters << " at " << scale;
   }
 }
 

@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from failure_cases import failure_cases  # noqa: E402
+from pixels import grab, lowest_ink_row  # noqa: E402
 from winesession import Session, make_prefix  # noqa: E402
 
 GOLDEN = os.path.join(os.path.dirname(__file__), "..", "command", "golden", "expansions.tsv")
@@ -119,6 +120,20 @@ class Journey:
         self.s.click(*self.point(window, "btncalc"))
         time.sleep(0.2)
         return self.read()
+
+    def on_screen(self, window, name, inset=0):
+        """A control's rectangle on the screen, less inset pixels on each side."""
+        cx, cy = window.frame["client"][:2]
+        control = window[name] if name in window.named else next(
+            label for label in window.labels if label["text"] == name)
+        x, y, w, h = control["rect"]
+        return [cx + x + inset, cy + y + inset, w - 2 * inset, h - 2 * inset]
+
+    def picture(self, window):
+        """The window's client area as it is drawn."""
+        cx, cy, width, height = window.frame["client"]
+        time.sleep(0.3)  # the last paint reaches the screen
+        return grab(self.s.env, [cx, cy, width, height])
 
 
 def scaled(rect, dpi):
@@ -234,6 +249,76 @@ def enter_walk(journey):
           f"Space on the button calculates ({journey.read().text('edres')!r})")
 
 
+def entry_selection(journey):
+    """Tab and Enter enter a and b alike: nothing selected, the caret where it
+    was; the exponents and the result line select their whole text."""
+    window = journey.press_button(journey.fill({"a": "123", "b": "456", "xa": "12", "xb": "34",
+                                                "p": "5"}))
+    result = len(window.text("edres"))
+    journey.s.click(*journey.point(window, "edb"))
+    journey.s.keys("Home", "Right", "Right")
+    journey.s.click(*journey.point(window, "eda"))
+    journey.s.keys("Home", "Right")
+    walk = []
+    for _ in range(7):
+        journey.s.keys("Tab")
+        now = journey.read()
+        walk.append((now.focus(), now[now.focus()].get("selection")))
+    expected = [("edxa", [0, 2]), ("edb", [2, 2]), ("edxb", [0, 2]), ("edxp", [0, 1]),
+                ("btncalc", None), ("edres", [0, result]), ("eda", [1, 1])]
+    check(walk == expected, f"Tab walks {walk}")
+    journey.s.type("9")
+    check(journey.read().text("eda") == "1923",
+          f"typing after Tab inserts at the caret ({journey.read().text('eda')!r})")
+    walk = []
+    for _ in range(4):
+        journey.s.keys("Return")
+        now = journey.read()
+        walk.append((now.focus(), now[now.focus()]["selection"]))
+    check(walk == [("edxa", [0, 2]), ("edb", [2, 2]), ("edxb", [0, 2]), ("edxp", [0, 1])],
+          f"Enter walks {walk}")
+    # A selection made with the keys goes when the focus moves on; the caret stays.
+    journey.s.click(*journey.point(window, "eda"))
+    journey.s.keys("End", "shift+Left", "Tab", "shift+Tab")
+    now = journey.read()
+    check((now.focus(), now["eda"]["selection"]) == ("eda", [3, 3]),
+          f"Shift+Tab back into a: {now.focus()} {now['eda']['selection']}")
+
+
+def baseline(journey, dpi):
+    """The coefficients' digits sit on the baseline of the letter after them."""
+    # The button takes the focus: a field's caret would be ink below the baseline.
+    window = journey.press_button(journey.fill({"a": "2", "b": "3"}))
+    picture = journey.picture(window)
+    for field, letter in (("eda", "X"), ("edb", "Y")):
+        digits = lowest_ink_row(picture, journey.on_screen(window, field))
+        letters = lowest_ink_row(picture, journey.on_screen(window, letter))
+        check(digits is not None and letters is not None and abs(digits - letters) <= 1,
+              f"{window.text(field)!r} in {field} ends on row {digits}, {letter} on {letters}"
+              f" at {dpi} dpi")
+
+
+# (2X + 3Y)² and (3X + 7Y)^60, 1,842 characters: wine's edit control left a
+# result of more than 617 blank before the result line had ES_NOHIDESEL.
+DRAWN = ({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"},
+         {"a": "3", "b": "7", "xa": "1", "xb": "1", "p": "60"})
+
+
+def result_drawn(journey, dpi):
+    """A short and a long result show from their first term: ink in the left
+    part of the result line, beginning within its first few pixels (its border,
+    the edit control's margin and the first glyph's bearing)."""
+    for fields in DRAWN:
+        window = journey.press_button(journey.fill(fields))
+        picture = journey.picture(window)
+        left, top, width, height = journey.on_screen(window, "edres", 3 * dpi // 96)
+        ink = picture.ink([left, top, width // 4, height])
+        start = min((x for x, _ in ink), default=None)
+        check(len(ink) >= 20 * dpi // 96 and start is not None and start - left < 8 * dpi // 96,
+              f"{len(window.text('edres'))} characters at {dpi} dpi: {len(ink)} ink pixels in"
+              f" the result line's left quarter, from {start} (its text from {left})")
+
+
 def fits(fields):
     return all(len(text) <= LIMIT[FIELD_OF[field]] for field, text in fields.items())
 
@@ -323,9 +408,12 @@ def run(build, program, probe, prefix, dpi, full, picture_path, reference=None):
                       f"{control['class']} {control['text']!r} doubles: {control['rect']}"
                       f" from {base['rect']}")
         whole_coefficients(journey)
+        baseline(journey, dpi)
+        result_drawn(journey, dpi)
         if full:
             characters(journey)
             enter_walk(journey)
+            entry_selection(journey)
             results(journey)
             errors(journey)
             minimise(journey)

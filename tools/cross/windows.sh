@@ -13,7 +13,7 @@
 set -eu
 cd "$(dirname "$0")/../.."
 sh scripts/setup.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 googletest \
-  python3
+  python3 librsvg2-bin
 
 prefix="$PWD/build/windows/wine"
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
