@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: MIT
 
 # Run by cpack once it has made the packages (CPACK_POST_BUILD_SCRIPTS): gives
-# each .deb the Installed-Size that dpkg would, a KiB for each started KiB of
-# a file and one for each directory, where cpack adds up bytes and counts a
-# directory as 4 KiB. dpkg-deb unpacks the package and packs it again: the
+# each .deb the Installed-Size that dpkg-gencontrol gives a package's tree
+# under dh, a KiB for each started KiB of a file and one for each folder, the
+# tree's root and its DEBIAN/ folder included, where cpack adds up bytes and
+# counts a folder as 4 KiB. dpkg-deb unpacks the package and packs it again: the
 # files, their modes and times stay as cpack made them, and the archive's own
 # times are SOURCE_DATE_EPOCH's.
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
@@ -18,7 +19,7 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   execute_process(COMMAND sh -c "umask 022 && dpkg-deb --raw-extract \"$0\" \"$1\"" ${deb} ${tree}
                   COMMAND_ERROR_IS_FATAL ANY)
   file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
-  set(kib 0)
+  set(kib 2)
   foreach(entry IN LISTS entries)
     if(entry MATCHES "^DEBIAN(/|$)")
       continue()

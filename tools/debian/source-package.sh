@@ -14,7 +14,8 @@
 # root, blhc reads the build log for the hardening flags, and
 # tools/hardening/linux.sh checks the program. With REFERENCE.deb (cpack's
 # package of the same version), the two packages must install the same files
-# but for their documents in /usr/share/doc/orvantel.
+# but for their documents in /usr/share/doc/orvantel and the lintian override,
+# and each must give its Installed-Size as dpkg-gencontrol counts it.
 #   sh tools/debian/source-package.sh TARBALL [REFERENCE.deb]    (as root)
 # TARBALL is orvantel-VERSION.tar.gz (or .tar.xz) holding orvantel-VERSION/.
 # The packages and logs go to build/source-package/; the root,
@@ -98,13 +99,27 @@ blhc --all --debian "$out/build.log" || fail "blhc finds flags missing in the bu
 echo "blhc: every compile and link has Debian's hardening flags"
 sh "$checkout/tools/hardening/linux.sh" "$root"/build/orvantel-*/obj-*
 
+# Installed-Size as dpkg-gencontrol counts the package's tree: a KiB for each
+# started KiB of a file, one for each folder ("./" among them) and one for
+# DEBIAN/.
+counted_size() {
+  dpkg-deb -c "$1" | awk '{ kib += $1 ~ /^-/ ? int(($3 + 1023) / 1024) : 1 } END { print kib + 1 }'
+}
+built=$(ls "$out"/orvantel_*.deb)
+for deb in "$built" $reference; do
+  [ "$(dpkg-deb -f "$deb" Installed-Size)" = "$(counted_size "$deb")" ] ||
+    fail "$(basename "$deb"): Installed-Size $(dpkg-deb -f "$deb" Installed-Size), counted $(counted_size "$deb")"
+done
 if [ -n "$reference" ]; then
   echo "== the files of $(basename "$reference") and of the Debian-built package"
-  files() { dpkg-deb -c "$1" | awk '{ print $6 }' | grep -v '^\./usr/share/doc/orvantel/' | sort; }
+  files() {
+    dpkg-deb -c "$1" | awk '{ print $6 }' | grep -v -E '^\./usr/share/(doc/orvantel|lintian)/' | sort
+  }
   files "$reference" >"$out/files.reference"
-  files "$(ls "$out"/orvantel_*.deb)" >"$out/files.debian"
+  files "$built" >"$out/files.debian"
   diff -u "$out/files.reference" "$out/files.debian" || fail "the packages install different files"
-  echo "the same $(wc -l <"$out/files.debian") files and folders, /usr/share/doc/orvantel/ aside"
+  echo "the same $(wc -l <"$out/files.debian") files and folders (the documents and lintian's" \
+    "override aside), each package's Installed-Size as dpkg-gencontrol counts"
 fi
 sh "$here/root.sh" remove "$root"
 echo "source-package.sh: $(cd "$out" && ls ./*.dsc ./*.deb | tr '\n' ' ')in $out"
