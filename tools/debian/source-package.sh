@@ -61,7 +61,7 @@ if [ "${1:-}" = --inside ]; then
   echo "== autopkgtest (log: autopkgtest/log)"
   rc=0
   autopkgtest --output-dir autopkgtest "$changes" -- null >autopkgtest.log 2>&1 || rc=$?
-  sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary$/,$p' autopkgtest/log 2>/dev/null || tail -n 30 autopkgtest.log
+  cat autopkgtest/summary 2>/dev/null || tail -n 30 autopkgtest.log
   [ "$rc" -eq 0 ] || fail "autopkgtest failed (status $rc)"
   grep -h '^calculates: ' autopkgtest/calculates-stdout || true
   exit 0
