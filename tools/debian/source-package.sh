@@ -56,7 +56,7 @@ if [ "${1:-}" = --inside ]; then
   grep -E '^[0-9]+% tests passed' ../build.log
   cd ..
   changes=$(ls orvantel_"$packaged"_*.changes)
-  echo "== lintian on $changes: $(sed -n '/^Files:/,$p' "$changes" | awk 'NF == 5 { printf " %s", $5 }')"
+  echo "== lintian on $changes: $(sed -n '/^Files:/,$p' "$changes" | awk 'NF == 5 { printf "%s%s", sep, $5; sep = " " }')"
   sh "orvantel-$version/packaging/lintian.sh" "$changes"
   echo "== autopkgtest (log: autopkgtest/log)"
   rc=0
