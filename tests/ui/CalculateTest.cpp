@@ -205,7 +205,7 @@ TEST_F(CalculateWith, ANegativePowerPastedEmptiesTheResult) {
   EXPECT_EQ(Field("edres")->text(), "");
 }
 
-// The separator is the system locale's: "," under pt_BR, "." where the run sets LC_ALL=C.
+// The separator is the system locale's: "," under pt_BR, "." where the run names C.UTF-8.
 TEST_F(CalculateWith, DecimalSeparatorFollowsTheSystemLocale) {
   const QString separator = QLocale::system().decimalPoint();
   const QString other = separator == "," ? "." : ",";

@@ -15,9 +15,14 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  // The program is written for Brazil: unless a run names its own locale, ","
-  // separates the decimals, as QLocale::system() reads it from LC_ALL.
-  if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "pt_BR.UTF-8");
+  // The tests are written for Brazil, where "," separates the decimals, as
+  // QLocale::system() reads it from LC_ALL. The caller's locale (C.UTF-8 in a
+  // Debian package build, say) is not theirs: only a run that tries another
+  // separator names one, in ORVANTEL_TEST_LOCALE.
+  const QByteArray locale = qEnvironmentVariableIsSet("ORVANTEL_TEST_LOCALE")
+                                ? qgetenv("ORVANTEL_TEST_LOCALE")
+                                : QByteArray("pt_BR.UTF-8");
+  qputenv("LC_ALL", locale);
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   const int status = RUN_ALL_TESTS();

@@ -6,7 +6,9 @@
 # file runs alone: no MinGW runtime (libstdc++, libgcc, winpthread) beside it.
 # Usage: cmake -DOBJDUMP=… -DPROGRAM=… -P ImportedDlls.cmake
 cmake_minimum_required(VERSION 3.25)
-set(windows_own KERNEL32.dll USER32.dll GDI32.dll COMCTL32.dll msvcrt.dll)
+# ADVAPI32: the stack protector's runtime (libssp) seeds its canary with
+# CryptGenRandom.
+set(windows_own KERNEL32.dll USER32.dll GDI32.dll COMCTL32.dll msvcrt.dll ADVAPI32.dll)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
 if(failed OR NOT imports)

@@ -26,8 +26,10 @@ ctest --preset windows -j "$(nproc)" --timeout 600
 
 cmake --preset windows-i686
 cmake --build --preset windows-i686
-cmake -DOBJDUMP=i686-w64-mingw32-objdump -DPROGRAM=build/windows-i686/win32/orvantel.exe \
-  -P tests/win32/ImportedDlls.cmake >/dev/null
+for check in ImportedDlls ProgramHardening; do
+  cmake -DOBJDUMP=i686-w64-mingw32-objdump -DPROGRAM=build/windows-i686/win32/orvantel.exe \
+    -P tests/win32/$check.cmake >/dev/null
+done
 for program in build/windows/win32/orvantel.exe build/windows-i686/win32/orvantel.exe; do
   echo "$program: $(wc -c <"$program") bytes"
 done
