@@ -35,12 +35,13 @@ holds() { if eval "$1"; then echo ok; else echo no; fi; }
 # msidump writes the binary tables' data (the icon) into the folder it runs in.
 (cd "$scratch" && mkdir tables && cd tables && msidump -d . -s -t "$msi" >/dev/null)
 tables=$scratch/tables
-# A table's rows after its three header lines, tab-separated.
-rows() { tail -n +4 "$tables/$1.idt"; }
+# A table's rows after its three header lines, tab-separated, without the
+# format's carriage returns.
+rows() { tail -n +4 "$tables/$1.idt" | tr -d '\r'; }
 value() { rows Property | awk -F '\t' -v name="$1" '$1 == name { print $2 }'; }
 summary() { rows _SummaryInformation | awk -F '\t' -v id="$1" '$1 == id { print $2 }'; }
 
-guids=$(cat "$tables"/*.idt | grep -o '[0-9A-Fa-f]\{8\}-[0-9A-Fa-f]\{4\}-[0-9A-Fa-f]\{4\}-[0-9A-Fa-f]\{4\}-[0-9A-Fa-f]\{12\}')
+guids=$(cat "$tables"/*.idt | grep -a -o '[0-9A-Fa-f]\{8\}-[0-9A-Fa-f]\{4\}-[0-9A-Fa-f]\{4\}-[0-9A-Fa-f]\{4\}-[0-9A-Fa-f]\{12\}')
 lower=$(printf '%s\n' "$guids" | grep '[a-f]' || true)
 check "$(holds '[ -n "$guids" ] && [ -z "$lower" ]')" \
   "$(printf '%s\n' "$guids" | sort -u | wc -l) GUIDs, all upper case${lower:+; lower case: $lower}"
