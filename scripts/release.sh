@@ -65,7 +65,9 @@ packaging/lintian.sh dist/*.deb
 
 echo "== web page"
 sh scripts/build-web.sh "$build/web"
-sh tools/release/link-trace.sh "$build/web" web/site/orvantel_module.js "$traces/web.txt"
+# emscripten's JavaScript tools need Debian's node modules, as in build-web.sh.
+NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}" \
+  sh tools/release/link-trace.sh "$build/web" web/site/orvantel_module.js "$traces/web.txt"
 # A zip holds each file's mode and time: the same for every file, from
 # SOURCE_DATE_EPOCH, in UTC, the names sorted, no extra attributes (-X).
 web=orvantel_${version}_web
