@@ -53,9 +53,10 @@ template=$(summary 7)
 check "$(holds '[ "${template#*;}" = "$language" ] && [ "$language" = 1046 ]')" \
   "the template $template has ProductLanguage $language"
 
-when=$(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" '+%Y/%m/%d %H:%M:%S')
+# msidump shows the times in the local time zone.
+when=$(date -d "@$SOURCE_DATE_EPOCH" '+%Y/%m/%d %H:%M:%S')
 check "$(holds '[ "$(summary 12)" = "$when" ] && [ "$(summary 13)" = "$when" ]')" \
-  "created $(summary 12), last saved $(summary 13): SOURCE_DATE_EPOCH, $when UTC"
+  "created $(summary 12), last saved $(summary 13): SOURCE_DATE_EPOCH, $when $(date +%Z)"
 # msiinfo reads the same stream through libmsi, as Windows would.
 check "$(holds 'msiinfo suminfo "$msi" | grep -qx "Template: $template"')" "msiinfo reads the template"
 

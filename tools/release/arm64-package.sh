@@ -44,8 +44,9 @@ sh tools/debian/root.sh run "$root" env TZ="${TZ:-}" LANG="${LANG:-C.UTF-8}" ${L
   $wrap cmake --build build/arm64 >>/build/build.log || { cat /build/build.log >&2; exit 1; }
   $wrap cpack --config build/arm64/CPackConfig.cmake -G DEB -B build/arm64/package >>/build/build.log 2>&1 ||
     { cat /build/build.log >&2; exit 1; }
-  sh tools/release/tool-versions.sh aarch64-linux-gnu-g++ aarch64-linux-gnu-ld cmake ninja \
-    qt6-base-dev:arm64 qt6-base-dev-tools dpkg-dev >/build/arm64-tools.txt
+  { echo \"the root: Debian \$(cat /etc/debian_version)\"
+    sh tools/release/tool-versions.sh aarch64-linux-gnu-g++ aarch64-linux-gnu-ld cmake ninja \
+      qt6-base-dev:arm64 qt6-base-dev-tools dpkg-dev; } >/build/arm64-tools.txt
 "
 mkdir -p "$output"
 cp "$root/build/$name/build/arm64/package/"orvantel_*_arm64.deb "$root/build/arm64-tools.txt" "$output/"
