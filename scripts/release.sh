@@ -15,7 +15,8 @@
 # commit's time), so two builds of one commit give the same bytes.
 # Installs, on this machine's own architecture, what is missing of the
 # README's packages and of: dpkg-dev lintian zip debootstrap wixl msitools
-# python3-olefile, and gpg to sign (as root); the arm64 root needs root.
+# python3-olefile, and gpg to sign (as root, or through sudo, as the arm64
+# package's Debian root needs).
 set -eu
 cd "$(dirname "$0")/.."
 fail() {
@@ -33,7 +34,9 @@ grep -q "^## \[$version\] - [0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}$" CHANGELOG.md ||
 SOURCE_DATE_EPOCH=$(sh tools/release/version.sh epoch)
 export SOURCE_DATE_EPOCH
 echo "release.sh: Orvantel $version, SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
-[ "$(id -u)" -eq 0 ] || fail "the arm64 package is built in a Debian root, which needs root"
+# The arm64 package's Debian root needs root.
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
 sh scripts/setup.sh dpkg-dev lintian zip debootstrap wixl msitools python3-olefile
 [ -z "${ORVANTEL_SIGNING_KEY:-}" ] || sh scripts/setup.sh gpg
 
@@ -59,7 +62,7 @@ cp "$amd64/package/orvantel_${version}_"*.deb dist/
 sh tools/release/link-trace.sh "$amd64" ui/orvantel "$traces/linux.txt"
 
 echo "== Debian package: arm64, from the tarball in a Debian 12 root"
-sh tools/release/arm64-package.sh "$tarball" "$build/arm64"
+$sudo sh tools/release/arm64-package.sh "$tarball" "$build/arm64"
 cp "$build/arm64/orvantel_${version}_arm64.deb" dist/
 packaging/lintian.sh dist/*.deb
 
