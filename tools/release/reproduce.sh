@@ -23,8 +23,11 @@ fail() {
 }
 [ -f dist/SHA256SUMS ] || fail "no dist/SHA256SUMS: run scripts/release.sh first"
 # The clone holds the commit, so the first build must have been of it alone.
-[ -z "$(git status --porcelain)" ] ||
-  fail "the checkout differs from its commit or holds untracked files; commit first"
+# Files that git does not track reach no artefact (the build names each file it
+# takes, the tarball takes git's list), so they are only shown.
+git diff --quiet HEAD || fail "the checkout differs from its commit; commit first"
+untracked=$(git ls-files --others --exclude-standard)
+[ -z "$untracked" ] || echo "reproduce.sh: files that git does not track, in no artefact:" $untracked
 [ "$(id -u)" -eq 0 ] || fail "needs root, as release.sh does"
 sh scripts/setup.sh faketime
 

@@ -27,7 +27,7 @@ if [ -e .git ] && command -v git >/dev/null 2>&1; then
   git ls-files -z >"$stage/files"
 else
   # What .gitignore keeps out of the repository is what a build makes.
-  find . \( -name .git -o -path ./build -o -path './build-*' -o -path ./dist \
+  find . \( -name .git -o -name __pycache__ -o -path ./build -o -path './build-*' -o -path ./dist \
     -o -path ./tests/web/lighthouse/node_modules -o -path ./.source-date-epoch \) -prune \
     -o -type f -print0 | sed -z 's#^\./##' >"$stage/files"
 fi
