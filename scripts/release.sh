@@ -50,6 +50,13 @@ mkdir "$traces"
 echo "== source tarball"
 sh tools/release/source-tarball.sh "$tarball"
 
+# The arm64 package's root mostly waits on apt, so it is built beside the
+# others; a failing run waits for it before it ends, leaving nothing running.
+echo "== Debian package: arm64, from the tarball in a Debian 12 root, beside the rest"
+$sudo sh tools/release/arm64-package.sh "$tarball" "$build/arm64" >"$build/arm64.log" 2>&1 &
+arm64=$!
+trap 'wait "$arm64" 2>/dev/null || true' EXIT
+
 # The package is built without the tests and benchmarks, which it does not hold.
 echo "== Debian package: amd64"
 amd64=$build/amd64
@@ -60,11 +67,6 @@ cpack --config "$amd64/CPackConfig.cmake" -G DEB -B "$amd64/package" >>"$build/a
   { cat "$build/amd64.log" >&2 && fail "cpack failed (amd64)"; }
 cp "$amd64/package/orvantel_${version}_"*.deb dist/
 sh tools/release/link-trace.sh "$amd64" ui/orvantel "$traces/linux.txt"
-
-echo "== Debian package: arm64, from the tarball in a Debian 12 root"
-$sudo sh tools/release/arm64-package.sh "$tarball" "$build/arm64"
-cp "$build/arm64/orvantel_${version}_arm64.deb" dist/
-packaging/lintian.sh dist/*.deb
 
 echo "== web page"
 sh scripts/build-web.sh "$build/web"
@@ -92,6 +94,12 @@ done
 sh packaging/windows/check-msi.sh "$build/windows-dist/orvantel-$version-x64.msi" \
   "$build/windows/win32/orvantel.exe"
 cp "$build/windows-dist/"* dist/
+
+echo "== Debian package: arm64, awaited"
+wait "$arm64" || { cat "$build/arm64.log" >&2 && fail "the arm64 package failed"; }
+trap - EXIT
+cp "$build/arm64/orvantel_${version}_arm64.deb" dist/
+packaging/lintian.sh dist/*.deb
 
 echo "== third-party notices"
 /usr/bin/python3 packaging/notices/make_notices.py windows="$traces/windows.txt" \
