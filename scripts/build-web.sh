@@ -9,7 +9,9 @@
 # build/web/web/site. Serve that folder as it is, for example with
 #   cd build/web/web/site && python3 -m http.server 8000
 # Beside the folder, build/web/web/orvantel.html is the whole page in one file,
-# which opens from disk without a server or a network.
+# which opens from disk without a server or a network; it carries the licence
+# and the third-party notices in a comment.
+#   sh scripts/build-web.sh [BUILD_DIR]    (default build/web)
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh emscripten nodejs
@@ -19,14 +21,17 @@ sh scripts/setup.sh emscripten nodejs
 NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 export NODE_PATH
 
-emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+build=${1:-build/web}
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DORVANTEL_BUILD_UI=OFF -DORVANTEL_BUILD_TESTS=OFF -DORVANTEL_BUILD_BENCH=OFF >/dev/null
-cmake --build build/web
-node web/stamp-worker.mjs build/web/web/site
-node web/single-file.mjs build/web/web/site build/web/web/single/orvantel_module.js \
-  build/web/web/orvantel.html
+cmake --build "$build"
+node web/stamp-worker.mjs "$build/web/site"
+node web/single-file.mjs "$build/web/site" "$build/web/single/orvantel_module.js" \
+  "$build/web/orvantel.html"
+/usr/bin/python3 packaging/notices/page_comment.py "$build/web/orvantel.html" LICENSE \
+  packaging/THIRD-PARTY-NOTICES
 
-for file in build/web/web/site/orvantel_module.wasm build/web/web/site/orvantel_module.js \
-  build/web/web/orvantel.html; do
+for file in "$build/web/site/orvantel_module.wasm" "$build/web/site/orvantel_module.js" \
+  "$build/web/orvantel.html"; do
   echo "$(basename "$file"): $(wc -c <"$file") bytes, $(gzip -9c "$file" | wc -c) gzipped"
 done

@@ -63,6 +63,11 @@ def main():
         with open(program, "rb") as installed, \
                 open(os.path.join(build, "win32", "orvantel.exe"), "rb") as built:
             check(installed.read() == built.read(), r"the program in Program Files\Orvantel")
+        for name, source in (("LICENSE.txt", "LICENSE"),
+                             ("THIRD-PARTY-NOTICES.txt", os.path.join("packaging", "THIRD-PARTY-NOTICES"))):
+            with open(os.path.join(os.path.dirname(program), name), "rb") as installed, \
+                    open(os.path.join(ROOT, source), "rb") as tree:
+                check(installed.read() == tree.read(), f"{name} beside the program")
         placed = [path for path in shortcuts if os.path.exists(path)]
         check(len(placed) == 1, f"the Start-menu shortcut ({placed})")
         shortcut = placed[0]

@@ -8,7 +8,8 @@
 #   sh tools/debian/root.sh make SUITE DIR   debootstrap a minbase SUITE into DIR
 #                                            (an old DIR is removed first; the
 #                                            first root of a suite is kept as a
-#                                            tar in build/debian-roots)
+#                                            tar in build/debian-roots, or in
+#                                            DEBIAN_ROOTS_CACHE when set)
 #   sh tools/debian/root.sh run DIR CMD...   CMD inside DIR, as root, through chroot
 #   sh tools/debian/root.sh remove DIR
 # The packages come from the archive that apt on this machine already uses
@@ -21,7 +22,7 @@ fail() {
   echo "root.sh: $*" >&2
   exit 1
 }
-cache_dir=$(cd "$(dirname "$0")/../.." && pwd)/build/debian-roots
+cache_dir=${DEBIAN_ROOTS_CACHE:-$(cd "$(dirname "$0")/../.." && pwd)/build/debian-roots}
 [ "$(id -u)" -eq 0 ] || fail "needs root"
 
 # The first archive of the machine's own release in apt's sources, deb822 files
