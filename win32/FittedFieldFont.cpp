@@ -4,6 +4,7 @@
 
 #include "win32/FittedFieldFont.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "command/FittedFontSize.h"
@@ -27,24 +28,15 @@ double TextWidth(HDC dc, HFONT font, std::string_view text) {
   return extent.cx;
 }
 
-}  // namespace
-
-UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi) {
-  const int margin = ScaledLength(kTextMargin, dpi);
-  // A new font sets margins of its own: these are set again after it.
-  const auto setMargins = [&] {
-    SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
-  };
-  setMargins();
-  RECT format{};
-  SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+int MeasuredPixelSize(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi,
+                      int room) {
   const HDC dc = GetDC(field);
   // The rule measures every accepted character at one size before the next:
   // one font a size, not one a measurement.
   int measuredSize = 0;
   UniqueFont measuredFont;
   const int pixels =
-      FittedPixelSize(kind, ScaledLength(typeface.pixelHeight, dpi), format.right - format.left,
+      FittedPixelSize(kind, ScaledLength(typeface.pixelHeight, dpi), room,
                       [&](int size, std::string_view text) {
                         if (size != measuredSize) {
                           measuredFont = CreateFontOfHeight(typeface, size);
@@ -53,6 +45,28 @@ UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, 
                         return TextWidth(dc, measuredFont.get(), text);
                       });
   ReleaseDC(field, dc);
+  return pixels;
+}
+
+}  // namespace
+
+UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi,
+                          std::vector<FittedSize>& fitted) {
+  const int margin = ScaledLength(kTextMargin, dpi);
+  // A new font sets margins of its own: these are set again after it.
+  const auto setMargins = [&] {
+    SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
+  };
+  setMargins();
+  RECT format{};
+  SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const int room = format.right - format.left;
+  const auto same = std::find_if(fitted.begin(), fitted.end(), [&](const FittedSize& size) {
+    return size.kind == kind && size.typeface == &typeface && size.room == room;
+  });
+  const int pixels = same != fitted.end() ? same->pixels
+                                          : MeasuredPixelSize(field, kind, typeface, dpi, room);
+  if (same == fitted.end()) fitted.push_back({kind, &typeface, room, pixels});
   UniqueFont font = CreateFontOfHeight(typeface, pixels);
   SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
   setMargins();

@@ -118,13 +118,16 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
+      dpi_ = WindowDpi(window_);
       CreateControls();
-      ApplyDpi(WindowDpi(window_));
+      GiveFonts();
       PlaceOnScreen();
       lastFocus_ = Control("eda");
       return 0;
     case WM_DPICHANGED: {
-      ApplyDpi(HIWORD(wParam));
+      dpi_ = HIWORD(wParam);
+      PlaceControls();
+      GiveFonts();
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(window_, nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left, suggested->bottom - suggested->top,
@@ -187,9 +190,12 @@ void TForm1::CreateControls() {
                       WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr, instance, nullptr);
     }
     const NativeControl native = NativeControlOf(control);
+    // Made at its place: moving a control after costs about as much as making it.
+    const ClientRect place = ScaledPlace(control.place, dpi_);
     const HWND handle = CreateWindowExW(
         native.extendedStyle, native.windowClass, Utf16FromUtf8(control.text).c_str(),
-        WS_CHILD | WS_VISIBLE | native.style, 0, 0, 0, 0, window_,
+        WS_CHILD | WS_VISIBLE | native.style, place.left, place.top, place.width, place.height,
+        window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
     if (control.maxLength > 0) SendMessageW(handle, EM_SETLIMITTEXT, control.maxLength, 0);
     if (control.kind == ControlKind::Field && !control.readOnly) {
@@ -199,19 +205,26 @@ void TForm1::CreateControls() {
   }
 }
 
-void TForm1::ApplyDpi(unsigned dpi) {
-  dpi_ = dpi;
-  std::vector<UniqueFont> fonts;
+void TForm1::PlaceControls() {
   const auto layout = FormControls();
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    const ClientRect place = ScaledPlace(layout[i].place, dpi);
-    const Typeface& typeface = ControlTypeface(layout[i].name);
+    const ClientRect place = ScaledPlace(layout[i].place, dpi_);
     SetWindowPos(controls_[i], nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void TForm1::GiveFonts() {
+  std::vector<UniqueFont> fonts;
+  std::vector<FittedSize> fitted;
+  const auto layout = FormControls();
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const Typeface& typeface = ControlTypeface(layout[i].name);
     if (layout[i].rightAligned) {
-      fonts.push_back(GiveFittedFont(controls_[i], FieldKindOf(layout[i]), typeface, dpi));
+      fonts.push_back(
+          GiveFittedFont(controls_[i], FieldKindOf(layout[i]), typeface, dpi_, fitted));
     } else {
-      fonts.push_back(CreateControlFont(typeface, dpi));
+      fonts.push_back(CreateControlFont(typeface, dpi_));
       SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
     }
   }
