@@ -31,7 +31,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${_orvantel_source}/tools/cross/wine-run.sh
 if(ORVANTEL_MINGW_PROCESSOR STREQUAL "x86_64")
   # Made now: the build lists each test program's tests through wine, and making
   # the prefix there would outlast the listing's time limit.
-  if(NOT CMAKE_IN_TRY_COMPILE AND NOT EXISTS ${CMAKE_BINARY_DIR}/wine/system.reg)
+  if(NOT CMAKE_IN_TRY_COMPILE AND NOT EXISTS ${CMAKE_BINARY_DIR}/wine/orvantel-prefix)
     execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR})
   endif()
 else()

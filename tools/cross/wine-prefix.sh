@@ -37,7 +37,7 @@ export WINEPREFIX WINE LC_ALL WINEDEBUG
 
 # wine rewrites the user's locale in the registry whenever a program starts
 # under another one, so a prefix is kept at one locale; its settings are noted
-# beside its registry.
+# beside its registry (orvantel-prefix).
 settings="dpi=$dpi locale=$locale graphics=${graphics:-x11}"
 mkdir -p "$(dirname "$WINEPREFIX")"
 # One caller at a time makes or changes a prefix; the others wait for it.
