@@ -5,6 +5,7 @@
 #include "win32/FittedFieldFont.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "command/FittedFontSize.h"
@@ -35,15 +36,14 @@ int MeasuredPixelSize(HWND field, FieldKind kind, const Typeface& typeface, unsi
   // one font a size, not one a measurement.
   int measuredSize = 0;
   UniqueFont measuredFont;
-  const int pixels =
-      FittedPixelSize(kind, ScaledLength(typeface.pixelHeight, dpi), room,
-                      [&](int size, std::string_view text) {
-                        if (size != measuredSize) {
-                          measuredFont = CreateFontOfHeight(typeface, size);
-                          measuredSize = size;
-                        }
-                        return TextWidth(dc, measuredFont.get(), text);
-                      });
+  const int pixels = FittedPixelSize(kind, ScaledLength(typeface.pixelHeight, dpi), room,
+                                     [&](int size, std::string_view text) {
+                                       if (size != measuredSize) {
+                                         measuredFont = CreateFontOfHeight(typeface, size);
+                                         measuredSize = size;
+                                       }
+                                       return TextWidth(dc, measuredFont.get(), text);
+                                     });
   ReleaseDC(field, dc);
   return pixels;
 }
@@ -61,13 +61,14 @@ UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, 
   RECT format{};
   SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
   const int room = format.right - format.left;
-  const auto same = std::find_if(fitted.begin(), fitted.end(), [&](const FittedSize& size) {
+  auto same = std::find_if(fitted.begin(), fitted.end(), [&](const FittedSize& size) {
     return size.kind == kind && size.typeface == &typeface && size.room == room;
   });
-  const int pixels = same != fitted.end() ? same->pixels
-                                          : MeasuredPixelSize(field, kind, typeface, dpi, room);
-  if (same == fitted.end()) fitted.push_back({kind, &typeface, room, pixels});
-  UniqueFont font = CreateFontOfHeight(typeface, pixels);
+  if (same == fitted.end()) {
+    fitted.push_back({kind, &typeface, room, MeasuredPixelSize(field, kind, typeface, dpi, room)});
+    same = std::prev(fitted.end());
+  }
+  UniqueFont font = CreateFontOfHeight(typeface, same->pixels);
   SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
   setMargins();
   return font;

@@ -195,8 +195,7 @@ void TForm1::CreateControls() {
     const HWND handle = CreateWindowExW(
         native.extendedStyle, native.windowClass, Utf16FromUtf8(control.text).c_str(),
         WS_CHILD | WS_VISIBLE | native.style, place.left, place.top, place.width, place.height,
-        window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
     if (control.maxLength > 0) SendMessageW(handle, EM_SETLIMITTEXT, control.maxLength, 0);
     if (control.kind == ControlKind::Field && !control.readOnly) {
       InstallKeyFilter(handle, FieldKindOf(control));
@@ -221,8 +220,7 @@ void TForm1::GiveFonts() {
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const Typeface& typeface = ControlTypeface(layout[i].name);
     if (layout[i].rightAligned) {
-      fonts.push_back(
-          GiveFittedFont(controls_[i], FieldKindOf(layout[i]), typeface, dpi_, fitted));
+      fonts.push_back(GiveFittedFont(controls_[i], FieldKindOf(layout[i]), typeface, dpi_, fitted));
     } else {
       fonts.push_back(CreateControlFont(typeface, dpi_));
       SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);

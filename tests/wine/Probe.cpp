@@ -118,7 +118,8 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"startup" && argc == 3) return Startup(std::wstring(L"\"") + argv[2] + L"\"");
-  Print("usage: probe window TITLE | wait TITLE SECONDS | accessible TITLE | clip-set | clip-get | "
+  Print(
+      "usage: probe window TITLE | wait TITLE SECONDS | accessible TITLE | clip-set | clip-get | "
       "startup PROGRAM");
   return 2;
 }
