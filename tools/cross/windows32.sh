@@ -18,10 +18,11 @@ sh scripts/setup.sh g++-mingw-w64-i686-posix googletest python3 debootstrap
 checkout=$PWD
 root=build/roots/wine32
 # wine32 alone: its prefixes are 32-bit Windows. mingw-w64's objdump for the
-# imports test; the journey's desktop and tools; the locales the separator
-# tests ask for.
-packages="wine32:i386 binutils-mingw-w64-i686 cmake xvfb openbox xdotool x11-utils x11-apps
-  imagemagick python3 locales"
+# imports test; the fonts this machine has (scripts/setup.sh), which wine draws
+# the designed families with; the journey's desktop and tools; the locales the
+# separator tests ask for.
+packages="wine32:i386 binutils-mingw-w64-i686 cmake fonts-dejavu-core fonts-liberation2 xvfb
+  openbox xdotool x11-utils x11-apps imagemagick python3 locales"
 
 cmake --preset windows-i686 >/dev/null
 cmake --build --preset windows-i686
