@@ -80,10 +80,14 @@ bool SelectsAllOnEntry(const ControlLayout& control) {
 TForm1::TForm1(HINSTANCE instance) {
   RegisterWindowClass(instance, WindowProc);
   const std::wstring caption = Utf16FromUtf8(FormCaption());
-  // Made where it will open, so that it takes that monitor's dpi.
-  CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle,
-                  kDesignedWindowPlace.x, kDesignedWindowPlace.y, 1, 1, nullptr, nullptr, instance,
-                  this);
+  // Made where it will open, so that it takes that monitor's dpi, and at the
+  // frame it has there at the system's dpi, which is the monitor's but where
+  // monitors differ: sizing it again after costs as much as making it.
+  dpi_ = WindowDpi(nullptr);
+  const RECT frame = FrameOnScreen();
+  CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle, frame.left,
+                  frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                  instance, this);
 }
 
 TForm1::~TForm1() {
@@ -117,13 +121,19 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
+    case WM_CREATE: {
+      const unsigned madeFor = dpi_;
       dpi_ = WindowDpi(window_);
       CreateControls();
       GiveFonts();
-      PlaceOnScreen();
+      if (dpi_ != madeFor) {
+        const RECT frame = FrameOnScreen();
+        SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                     frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      }
       lastFocus_ = Control("eda");
       return 0;
+    }
     case WM_DPICHANGED: {
       dpi_ = HIWORD(wParam);
       PlaceControls();
@@ -230,12 +240,11 @@ void TForm1::GiveFonts() {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-void TForm1::PlaceOnScreen() {
+RECT TForm1::FrameOnScreen() const {
   const ClientRect client = FormClientArea(dpi_);
   const RECT frame = FrameAround(client.width, client.height, kWindowStyle, kWindowExStyle, dpi_);
   const POINT place = FittedFramePosition(frame, client.width, client.height);
-  SetWindowPos(window_, nullptr, place.x, place.y, frame.right - frame.left,
-               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  return {place.x, place.y, place.x + frame.right - frame.left, place.y + frame.bottom - frame.top};
 }
 
 void TForm1::NextControl(WPARAM wParam, LPARAM lParam) {

@@ -39,7 +39,8 @@ class TForm1 {
   void CreateControls();
   void PlaceControls();
   void GiveFonts();
-  void PlaceOnScreen();
+  // The window's frame on the screen at dpi_, as the placement rule puts it.
+  RECT FrameOnScreen() const;
 
   // WM_NEXTDLGCTL: the next or previous tab stop, or the given control.
   void NextControl(WPARAM wParam, LPARAM lParam);
