@@ -17,6 +17,14 @@ enum class FieldKind;
 
 namespace orvantel::win32 {
 
+// A size found by fitting a field of this kind and typeface to `room` pixels.
+struct FittedSize {
+  FieldKind kind;
+  const Typeface* typeface;
+  int room;
+  int pixels;
+};
+
 // Gives the placed field its typeface's family at the largest character
 // height, at most the typeface's at dpi, at which the widest text typing can
 // put into it fits its formatting rectangle; returns the font, to be kept while
@@ -27,12 +35,6 @@ namespace orvantel::win32 {
 // from each font: the room is then the same at every size tried.
 // `fitted` keeps the sizes found for one dpi: fields of one kind, typeface and
 // room fit alike, so b takes a's size without measuring again.
-struct FittedSize {
-  FieldKind kind;
-  const Typeface* typeface;
-  int room;
-  int pixels;
-};
 UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi,
                           std::vector<FittedSize>& fitted);
 

@@ -81,8 +81,8 @@ TForm1::TForm1(HINSTANCE instance) {
   RegisterWindowClass(instance, WindowProc);
   const std::wstring caption = Utf16FromUtf8(FormCaption());
   // Made where it will open, so that it takes that monitor's dpi, and at the
-  // frame it has there at the system's dpi, which is the monitor's but where
-  // monitors differ: sizing it again after costs as much as making it.
+  // frame the system's dpi gives it, the monitor's own unless monitors differ:
+  // sizing it again after costs about as much as making it.
   dpi_ = WindowDpi(nullptr);
   const RECT frame = FrameOnScreen();
   CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle, frame.left,

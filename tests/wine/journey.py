@@ -6,8 +6,8 @@
 """The Windows program under wine as a person uses it: Xvfb with openbox, keys
 and clicks from xdotool, the window read back by the probe in the same prefix.
   tests/wine/journey.py BUILD_DIR [--program EXE] [--picture PNG] [--no-dpi]
-BUILD_DIR is the Windows build (build/windows): its win32/orvantel.exe and
-tests/wine/orvantel_probe.exe. The whole journey runs at 96 dpi; the first
+BUILD_DIR is a Windows build, build/windows or the 32-bit build/windows-i686
+(under wine32): its win32/orvantel.exe and tests/wine/orvantel_probe.exe. The whole journey runs at 96 dpi; the first
 checks run again at 192 dpi, where the window and every control must double."""
 
 import argparse
