@@ -4,6 +4,8 @@
 
 #include "win32/FittedFieldFont.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "command/FittedFontSize.h"
@@ -27,9 +29,29 @@ double TextWidth(HDC dc, HFONT font, std::string_view text) {
   return extent.cx;
 }
 
+int MeasuredPixelSize(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi,
+                      int room) {
+  const HDC dc = GetDC(field);
+  // The rule measures every accepted character at one size before the next:
+  // one font a size, not one a measurement.
+  int measuredSize = 0;
+  UniqueFont measuredFont;
+  const int pixels = FittedPixelSize(kind, ScaledLength(typeface.pixelHeight, dpi), room,
+                                     [&](int size, std::string_view text) {
+                                       if (size != measuredSize) {
+                                         measuredFont = CreateFontOfHeight(typeface, size);
+                                         measuredSize = size;
+                                       }
+                                       return TextWidth(dc, measuredFont.get(), text);
+                                     });
+  ReleaseDC(field, dc);
+  return pixels;
+}
+
 }  // namespace
 
-UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi) {
+UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi,
+                          std::vector<FittedSize>& fitted) {
   const int margin = ScaledLength(kTextMargin, dpi);
   // A new font sets margins of its own: these are set again after it.
   const auto setMargins = [&] {
@@ -38,22 +60,15 @@ UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, 
   setMargins();
   RECT format{};
   SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
-  const HDC dc = GetDC(field);
-  // The rule measures every accepted character at one size before the next:
-  // one font a size, not one a measurement.
-  int measuredSize = 0;
-  UniqueFont measuredFont;
-  const int pixels =
-      FittedPixelSize(kind, ScaledLength(typeface.pixelHeight, dpi), format.right - format.left,
-                      [&](int size, std::string_view text) {
-                        if (size != measuredSize) {
-                          measuredFont = CreateFontOfHeight(typeface, size);
-                          measuredSize = size;
-                        }
-                        return TextWidth(dc, measuredFont.get(), text);
-                      });
-  ReleaseDC(field, dc);
-  UniqueFont font = CreateFontOfHeight(typeface, pixels);
+  const int room = format.right - format.left;
+  auto same = std::find_if(fitted.begin(), fitted.end(), [&](const FittedSize& size) {
+    return size.kind == kind && size.typeface == &typeface && size.room == room;
+  });
+  if (same == fitted.end()) {
+    fitted.push_back({kind, &typeface, room, MeasuredPixelSize(field, kind, typeface, dpi, room)});
+    same = std::prev(fitted.end());
+  }
+  UniqueFont font = CreateFontOfHeight(typeface, same->pixels);
   SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
   setMargins();
   return font;

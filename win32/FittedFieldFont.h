@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "command/FormFonts.h"
 #include "win32/ControlFont.h"
 
@@ -15,6 +17,14 @@ enum class FieldKind;
 
 namespace orvantel::win32 {
 
+// A size found by fitting a field of this kind and typeface to `room` pixels.
+struct FittedSize {
+  FieldKind kind;
+  const Typeface* typeface;
+  int room;
+  int pixels;
+};
+
 // Gives the placed field its typeface's family at the largest character
 // height, at most the typeface's at dpi, at which the widest text typing can
 // put into it fits its formatting rectangle; returns the font, to be kept while
@@ -23,6 +33,9 @@ namespace orvantel::win32 {
 // one it lacks may have wider digits. The field keeps margins of 2 pixels at 96
 // dpi on either side, as the Qt window's fields do, rather than ones derived
 // from each font: the room is then the same at every size tried.
-UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi);
+// `fitted` keeps the sizes found for one dpi: fields of one kind, typeface and
+// room fit alike, so b takes a's size without measuring again.
+UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi,
+                          std::vector<FittedSize>& fitted);
 
 }  // namespace orvantel::win32

@@ -98,10 +98,14 @@ std::size_t LetterAfter(std::span<const ControlLayout> layout, std::size_t field
 TForm1::TForm1(HINSTANCE instance) {
   RegisterWindowClass(instance, WindowProc);
   const std::wstring caption = Utf16FromUtf8(FormCaption());
-  // Made where it will open, so that it takes that monitor's dpi.
-  CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle,
-                  kDesignedWindowPlace.x, kDesignedWindowPlace.y, 1, 1, nullptr, nullptr, instance,
-                  this);
+  // Made where it will open, so that it takes that monitor's dpi, and at the
+  // frame the system's dpi gives it, the monitor's own unless monitors differ:
+  // sizing it again after costs about as much as making it.
+  dpi_ = WindowDpi(nullptr);
+  const RECT frame = FrameOnScreen();
+  CreateWindowExW(kWindowExStyle, kWindowClass, caption.c_str(), kWindowStyle, frame.left,
+                  frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                  instance, this);
 }
 
 TForm1::~TForm1() {
@@ -135,14 +139,23 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
+    case WM_CREATE: {
+      const unsigned madeFor = dpi_;
+      dpi_ = WindowDpi(window_);
       CreateControls();
-      ApplyDpi(WindowDpi(window_));
-      PlaceOnScreen();
+      GiveFonts();
+      if (dpi_ != madeFor) {
+        const RECT frame = FrameOnScreen();
+        SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                     frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      }
       lastFocus_ = Control("eda");
       return 0;
+    }
     case WM_DPICHANGED: {
-      ApplyDpi(HIWORD(wParam));
+      dpi_ = HIWORD(wParam);
+      PlaceControls();
+      GiveFonts();
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(window_, nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left, suggested->bottom - suggested->top,
@@ -205,10 +218,12 @@ void TForm1::CreateControls() {
                       WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr, instance, nullptr);
     }
     const NativeControl native = NativeControlOf(control);
+    // Made at its place: moving a control after costs about as much as making it.
+    const ClientRect place = ScaledPlace(control.place, dpi_);
     const HWND handle = CreateWindowExW(
         native.extendedStyle, native.windowClass, Utf16FromUtf8(control.text).c_str(),
-        WS_CHILD | WS_VISIBLE | native.style, 0, 0, 0, 0, window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
+        WS_CHILD | WS_VISIBLE | native.style, place.left, place.top, place.width, place.height,
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
     if (control.maxLength > 0) SendMessageW(handle, EM_SETLIMITTEXT, control.maxLength, 0);
     if (control.kind == ControlKind::Field && !control.readOnly) {
       InstallKeyFilter(handle, FieldKindOf(control));
@@ -218,19 +233,25 @@ void TForm1::CreateControls() {
   }
 }
 
-void TForm1::ApplyDpi(unsigned dpi) {
-  dpi_ = dpi;
-  std::vector<UniqueFont> fonts;
+void TForm1::PlaceControls() {
   const auto layout = FormControls();
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    const ClientRect place = ScaledPlace(layout[i].place, dpi);
-    const Typeface& typeface = ControlTypeface(layout[i].name);
+    const ClientRect place = ScaledPlace(layout[i].place, dpi_);
     SetWindowPos(controls_[i], nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void TForm1::GiveFonts() {
+  std::vector<UniqueFont> fonts;
+  std::vector<FittedSize> fitted;
+  const auto layout = FormControls();
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const Typeface& typeface = ControlTypeface(layout[i].name);
     if (layout[i].rightAligned) {
-      fonts.push_back(GiveFittedFont(controls_[i], FieldKindOf(layout[i]), typeface, dpi));
+      fonts.push_back(GiveFittedFont(controls_[i], FieldKindOf(layout[i]), typeface, dpi_, fitted));
     } else {
-      fonts.push_back(CreateControlFont(typeface, dpi));
+      fonts.push_back(CreateControlFont(typeface, dpi_));
       SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
     }
   }
@@ -248,12 +269,11 @@ void TForm1::ApplyDpi(unsigned dpi) {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-void TForm1::PlaceOnScreen() {
+RECT TForm1::FrameOnScreen() const {
   const ClientRect client = FormClientArea(dpi_);
   const RECT frame = FrameAround(client.width, client.height, kWindowStyle, kWindowExStyle, dpi_);
   const POINT place = FittedFramePosition(frame, client.width, client.height);
-  SetWindowPos(window_, nullptr, place.x, place.y, frame.right - frame.left,
-               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  return {place.x, place.y, place.x + frame.right - frame.left, place.y + frame.bottom - frame.top};
 }
 
 void TForm1::NextControl(WPARAM wParam, LPARAM lParam) {

@@ -35,10 +35,12 @@ class TForm1 {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  // The controls at their places for dpi_, and their fonts for it.
   void CreateControls();
-  // Places the window, sizes the controls and gives them their fonts for dpi.
-  void ApplyDpi(unsigned dpi);
-  void PlaceOnScreen();
+  void PlaceControls();
+  void GiveFonts();
+  // The window's frame on the screen at dpi_, as the placement rule puts it.
+  RECT FrameOnScreen() const;
 
   // WM_NEXTDLGCTL: the next or previous tab stop, or the given control.
   void NextControl(WPARAM wParam, LPARAM lParam);

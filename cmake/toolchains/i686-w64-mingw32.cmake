@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: MIT
 
-# 32-bit Windows with Debian's mingw-w64; its programs need wine32 to run here.
+# 32-bit Windows with Debian's mingw-w64; its programs need wine32 to run.
 set(ORVANTEL_MINGW_PROCESSOR i686)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
 # Doubles in SSE2 registers round each step to binary64, as the engine needs (x87

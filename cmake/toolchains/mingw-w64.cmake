@@ -24,14 +24,18 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 set(CMAKE_CXX_FLAGS_INIT
     "-ffile-prefix-map=${_orvantel_source}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
 
-# wine keeps its state in a prefix of this build tree's own. wine64 alone runs
-# only 64-bit programs.
+# wine keeps its state in a prefix of this build tree's own; it runs the
+# 32-bit programs where wine32 is installed.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${_orvantel_source}/tools/cross/wine-run.sh
+                                  ${CMAKE_BINARY_DIR}/wine)
 if(ORVANTEL_MINGW_PROCESSOR STREQUAL "x86_64")
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${_orvantel_source}/tools/cross/wine-run.sh
-                                    ${CMAKE_BINARY_DIR}/wine)
   # Made now: the build lists each test program's tests through wine, and making
   # the prefix there would outlast the listing's time limit.
-  if(NOT CMAKE_IN_TRY_COMPILE AND NOT EXISTS ${CMAKE_BINARY_DIR}/wine/system.reg)
+  if(NOT CMAKE_IN_TRY_COMPILE AND NOT EXISTS ${CMAKE_BINARY_DIR}/wine/orvantel-prefix)
     execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR})
   endif()
+else()
+  # This machine's wine64 cannot run them: ctest lists the tests when it runs
+  # them, where wine32 is (tools/cross/windows32.sh runs them in a root of their own).
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()

@@ -7,6 +7,7 @@
 // a program's start to its first shown window.
 //   probe window TITLE            the window titled TITLE (null when none is shown)
 //   probe wait TITLE SECONDS      the same, once it is shown; fails after SECONDS
+//   probe accessible TITLE        each control's name and role as read through MSAA
 //   probe clip-set                standard input (UTF-8) becomes the clipboard's text
 //   probe clip-get                the clipboard's text
 //   probe startup PROGRAM         microseconds from starting PROGRAM to a shown
@@ -16,6 +17,7 @@
 
 #include <string>
 
+#include "AccessibleReport.h"
 #include "Clipboard.h"
 #include "WindowReport.h"
 
@@ -55,26 +57,13 @@ int Wait(const std::wstring& title, double seconds) {
   return 1;
 }
 
-struct Search {
-  DWORD process;
-  HWND found;
-};
-
 HWND ShownWindowOf(DWORD process) {
-  Search search{process, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM data) {
-        auto* s = reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == s->process && IsWindowVisible(window)) {
-          s->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (HWND window : orvantel::probe::TopLevels()) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == process && IsWindowVisible(window)) return window;
+  }
+  return nullptr;
 }
 
 int Startup(std::wstring program) {
@@ -116,6 +105,10 @@ int wmain(int argc, wchar_t** argv) {
     Print(orvantel::probe::ReportWindow(orvantel::probe::FindTopLevel(argv[2])));
     return 0;
   }
+  if (command == L"accessible" && argc == 3) {
+    Print(orvantel::probe::ReportAccessible(orvantel::probe::FindTopLevel(argv[2])));
+    return 0;
+  }
   if (command == L"wait" && argc == 4) return Wait(argv[2], _wtof(argv[3]));
   if (command == L"clip-set" && argc == 2) {
     return orvantel::probe::SetClipboardText(Utf16(ReadInput())) ? 0 : 1;
@@ -125,6 +118,8 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"startup" && argc == 3) return Startup(std::wstring(L"\"") + argv[2] + L"\"");
-  Print("usage: probe window TITLE | wait TITLE SECONDS | clip-set | clip-get | startup PROGRAM");
+  Print(
+      "usage: probe window TITLE | wait TITLE SECONDS | accessible TITLE | clip-set | clip-get | "
+      "startup PROGRAM");
   return 2;
 }

@@ -29,28 +29,28 @@ std::wstring ClassOf(HWND window) {
   return name;
 }
 
+// Adds each window it is given to the list; a named CALLBACK function, as
+// 32-bit Windows calls it with the stdcall convention.
+BOOL CALLBACK Collect(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
 std::vector<HWND> Children(HWND parent) {
   std::vector<HWND> found;
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM list) {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumChildWindows(parent, Collect, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
 std::vector<HWND> TopLevels() {
   std::vector<HWND> found;
-  EnumWindows(
-      [](HWND window, LPARAM list) {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&found));
   return found;
 }
+
+namespace {
 
 DWORD ProcessOf(HWND window) {
   DWORD process = 0;

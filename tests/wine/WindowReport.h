@@ -12,8 +12,13 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace orvantel::probe {
+
+// Every top-level window, and every descendant of a window, in the system's order.
+std::vector<HWND> TopLevels();
+std::vector<HWND> Children(HWND parent);
 
 // The visible top-level window titled exactly `title`, or nullptr.
 HWND FindTopLevel(const std::wstring& title);

@@ -19,7 +19,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from journey import check, failures  # noqa: E402
-from winesession import Session, make_prefix  # noqa: E402
+from winesession import Session  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
@@ -49,7 +49,6 @@ def main():
     msi = glob.glob(os.path.join(dist, "orvantel-*-x64.msi"))[0]
     version = re.search(r"orvantel-([0-9.]+)-x64", msi).group(1)
     prefix = os.path.join(build, "journey", "wine-installer")
-    make_prefix(prefix)
     probe = os.path.join(build, "tests", "wine", "orvantel_probe.exe")
     drive = os.path.join(prefix, "drive_c")
     program = os.path.join(drive, "Program Files", "Orvantel", "orvantel.exe")

@@ -6,23 +6,27 @@
 """The Windows program under wine as a person uses it: Xvfb with openbox, keys
 and clicks from xdotool, the window read back by the probe in the same prefix.
   tests/wine/journey.py BUILD_DIR [--program EXE] [--picture PNG] [--no-dpi]
-BUILD_DIR is the Windows build (build/windows): its win32/orvantel.exe and
-tests/wine/orvantel_probe.exe. The whole journey runs at 96 dpi; the first
+BUILD_DIR is a Windows build, build/windows or the 32-bit build/windows-i686
+(under wine32): its win32/orvantel.exe and tests/wine/orvantel_probe.exe. The whole journey runs at 96 dpi; the first
 checks run again at 192 dpi, where the window and every control must double."""
 
 import argparse
 import csv
+import json
 import os
 import shutil
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from failure_cases import failure_cases  # noqa: E402
 from pixels import grab, lowest_ink_row  # noqa: E402
-from winesession import Session, make_prefix  # noqa: E402
+from winesession import Session  # noqa: E402
 
 GOLDEN = os.path.join(os.path.dirname(__file__), "..", "command", "golden", "expansions.tsv")
+# The form both windows are made from; it names each control for screen readers.
+FORM = os.path.join(os.path.dirname(__file__), "..", "..", "ui", "UMain.ui")
 ENTRIES = ("eda", "edxa", "edb", "edxb", "edxp")  # left to right in the formula
 FIELD_OF = dict(zip(("a", "xa", "b", "xb", "p"), ENTRIES))
 LIMIT = {"eda": 4, "edb": 4, "edxa": 2, "edxb": 2, "edxp": 2}
@@ -32,6 +36,11 @@ DESIGN = {"eda": (32, 39, 41, 26), "edxa": (88, 16, 25, 23), "edb": (144, 39, 41
           "edxb": (200, 16, 25, 23), "edxp": (256, 8, 33, 23), "edres": (8, 112, 337, 31),
           "btncalc": (272, 72, 75, 25)}
 FRAME_PLACE = (530, 367)
+# MSAA's roles for an edit control and a push button (ROLE_SYSTEM_TEXT,
+# ROLE_SYSTEM_PUSHBUTTON), as Windows' oleacc gives them; wine 8's gives its
+# generic client role (ROLE_SYSTEM_CLIENT) for a button.
+ROLE_OF_CLASS = {"edit": 42, "button": 43}
+WINE_ROLE_OF_CLASS = {"button": 10}
 
 failures = []
 
@@ -169,6 +178,31 @@ def first_checks(journey, dpi):
     shown = [label["text"] for label in window.labels if label["rect"][2] > 0]
     check(shown == ["(", "X", "Y", "+", ")", "Resultado"], f"the labels {shown}")
     return window
+
+
+def accessible_names():
+    """Each named control's accessible name in the form."""
+    widgets = ElementTree.parse(FORM).getroot().iter("widget")
+    return {widget.get("name"): node.text for widget in widgets
+            if (node := widget.find("property[@name='accessibleName']/string")) is not None}
+
+
+def screen_reader(journey):
+    """Each field, the button and the result line as a screen reader reads them
+    through MSAA: the form's accessible name and the control's role."""
+    window = journey.read()
+    report = json.loads(journey.s.probe("accessible", "Orvantel"))
+    read = {control["hwnd"]: control for control in report["controls"]}
+    for name, expected in accessible_names().items():
+        control = window[name]
+        kind = control["class"].lower()
+        roles = {ROLE_OF_CLASS[kind]}
+        if report["wine"] and kind in WINE_ROLE_OF_CLASS:
+            roles.add(WINE_ROLE_OF_CLASS[kind])
+        got = read.get(control["hwnd"], {})
+        check(got.get("name") == expected and got.get("role") in roles,
+              f"{name} reads as {got.get('name')!r}, role {got.get('role')}"
+              f" (the form's {expected!r}, role {' or '.join(map(str, sorted(roles)))})")
 
 
 def characters(journey):
@@ -398,8 +432,8 @@ def picture(journey, path):
     print(f"picture: {path}")
 
 
-def run(build, program, probe, prefix, dpi, full, picture_path, reference=None):
-    with Session(prefix, probe) as session:
+def run(program, probe, prefix, dpi, full, picture_path, reference=None):
+    with Session(prefix, probe, dpi) as session:
         journey = Journey(session, program)
         opened = first_checks(journey, dpi)
         if reference is not None:
@@ -411,6 +445,7 @@ def run(build, program, probe, prefix, dpi, full, picture_path, reference=None):
         baseline(journey, dpi)
         result_drawn(journey, dpi)
         if full:
+            screen_reader(journey)
             characters(journey)
             enter_walk(journey)
             entry_selection(journey)
@@ -437,16 +472,15 @@ def main():
     started = time.monotonic()
 
     prefix = os.path.join(build, "journey", "wine-96")
-    make_prefix(prefix, 96)
     print("== 96 dpi: the whole journey", flush=True)
-    reference = run(build, program, probe, prefix, 96, True, picture_path)
+    reference = run(program, probe, prefix, 96, True, picture_path)
     if not args.no_dpi:
         print("== 192 dpi: the window as it opens", flush=True)
         scaled_prefix = os.path.join(build, "journey", "wine-192")
         if not os.path.exists(scaled_prefix):
+            # A copy of the first, which takes the new dpi, is quicker to make.
             shutil.copytree(prefix, scaled_prefix, symlinks=True)
-        make_prefix(scaled_prefix, 192)
-        run(build, program, probe, scaled_prefix, 192, False, None, reference)
+        run(program, probe, scaled_prefix, 192, False, None, reference)
     print(f"journey: {len(failures)} failures in {time.monotonic() - started:.0f} s")
     return 1 if failures else 0
 

@@ -13,37 +13,25 @@ import subprocess
 import tempfile
 import time
 
-WINE = shutil.which("wine64") or "/usr/lib/wine/wine64"
-WINESERVER = shutil.which("wineserver") or "/usr/lib/wine/wineserver"
+PREFIX_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                             "cross", "wine-prefix.sh")
+WINESERVER = "/usr/lib/wine/wineserver"
+# Portuguese (Brazil): "," is the user's decimal separator.
+LOCALE = "pt_BR.UTF-8"
 
 
-def make_prefix(prefix, dpi=96):
-    """Makes a wine prefix (about ten seconds the first time) at the given dpi."""
-    env = quiet_env(prefix)
-    env.pop("DISPLAY", None)
-    if not os.path.exists(os.path.join(prefix, "system.reg")):
-        os.makedirs(os.path.dirname(prefix) or ".", exist_ok=True)
-        subprocess.run([WINE, "wineboot", "--init"], env=env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
-                    "/t", "REG_DWORD", "/d", str(dpi), "/f"], env=env, check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run([WINESERVER, "-w"], env=env, check=False)
-
-
-def quiet_env(prefix):
-    env = dict(os.environ)
-    env.update(WINEPREFIX=os.path.abspath(prefix), WINEDEBUG="-all",
-               # No offers to install Mono or Gecko; no menu entries in the home folder.
-               WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=",
-               # Portuguese (Brazil): "," is the user's decimal separator.
-               LC_ALL="pt_BR.UTF-8")
-    return env
+def prefix_env(prefix, dpi=96):
+    """Makes the wine prefix at the given dpi (about ten seconds the first
+    time) and gives the environment to run wine in it: WINE is the loader."""
+    listing = subprocess.run(["sh", PREFIX_SCRIPT, "--dpi", str(dpi), "--locale", LOCALE, prefix,
+                              "env", "-0"], check=True, capture_output=True).stdout
+    return dict(entry.split("=", 1) for entry in listing.decode().split("\0") if "=" in entry)
 
 
 class Session:
-    def __init__(self, prefix, probe, screen="1280x1024x24"):
+    def __init__(self, prefix, probe, dpi=96, screen="1280x1024x24"):
         self.prefix = os.path.abspath(prefix)
+        self.env = prefix_env(prefix, dpi)
         self.probe_exe = probe
         self.scratch = tempfile.mkdtemp(prefix="orvantel-wine-")
         self.processes = []
@@ -56,7 +44,6 @@ class Session:
             number = display.readline().strip()
         if not number:
             raise RuntimeError("Xvfb gave no display")
-        self.env = quiet_env(prefix)
         self.env["DISPLAY"] = ":" + number
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
@@ -69,7 +56,7 @@ class Session:
         time.sleep(0.5)  # openbox hands out focus a moment after announcing itself
         # wine's server and services for this display, started once, away from
         # any caller's output.
-        subprocess.run([WINE, "wineboot"], env=self.env, stdin=subprocess.DEVNULL,
+        subprocess.run([self.env["WINE"], "wineboot"], env=self.env, stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
 
     def close(self):
@@ -89,7 +76,7 @@ class Session:
     # wine
 
     def start(self, program, *arguments):
-        process = subprocess.Popen([WINE, program, *arguments], env=self.env,
+        process = subprocess.Popen([self.env["WINE"], program, *arguments], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(process)
         return process
@@ -98,7 +85,7 @@ class Session:
         # Output through a file, not a pipe: a wine service started on the way
         # would hold a pipe open, and the caller waiting, long after the program.
         with tempfile.TemporaryFile(dir=self.scratch) as output:
-            result = subprocess.run([WINE, *arguments], env=self.env, input=stdin,
+            result = subprocess.run([self.env["WINE"], *arguments], env=self.env, input=stdin,
                                     stdout=output, stderr=subprocess.DEVNULL, timeout=120,
                                     text=stdin is not None)
             output.seek(0)

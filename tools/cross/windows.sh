@@ -7,9 +7,10 @@
 # Cross-builds the native Windows program (win32/) with the engine and the
 # command and their tests for 64-bit Windows (mingw-w64) in build/windows, with
 # GoogleTest built from Debian's sources, and runs the tests under wine without
-# a display; then the 32-bit program in build/windows-i686, which runs here only
-# with wine32, so it is built and checked but not run. Prints each program's
-# size. On Debian 12, installs what is missing (as root, or through sudo).
+# a display; then the 32-bit program and its tests in build/windows-i686, which
+# run only with wine32 (tools/cross/windows32.sh runs them in a root of their
+# own), so they are built and the program's imports checked. Prints each
+# program's size. On Debian 12, installs what is missing (as root, or through sudo).
 set -eu
 cd "$(dirname "$0")/../.."
 sh scripts/setup.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 googletest \

@@ -1,0 +1,52 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Orvantel developers
+#
+# SPDX-License-Identifier: MIT
+
+# The 32-bit Windows program run as the 64-bit one is: its unit tests (ctest,
+# preset windows-i686) and the journey under wine32, in a 32-bit Windows
+# prefix. Built here with mingw-w64 into build/windows-i686; run in a fresh
+# Debian 12 root with the i386 architecture (build/roots/wine32, removed after),
+# so that this machine's dpkg keeps its architectures. The checkout and the
+# build are copied in at the same path, where the tests look for them; the
+# journey's picture comes back to build/windows-i686/journey/window.png.
+#   sh tools/cross/windows32.sh    (as root)
+set -eu
+cd "$(dirname "$0")/../.."
+sh scripts/setup.sh g++-mingw-w64-i686-posix googletest python3 debootstrap
+checkout=$PWD
+root=build/roots/wine32
+# wine32 alone: its prefixes are 32-bit Windows. mingw-w64's objdump for the
+# imports test; the fonts this machine has (scripts/setup.sh), which wine draws
+# the designed families with; the journey's desktop and tools; the locales the
+# separator tests ask for.
+packages="wine32:i386 binutils-mingw-w64-i686 cmake fonts-dejavu-core fonts-liberation2 xvfb
+  openbox xdotool x11-utils x11-apps imagemagick python3 locales"
+
+cmake --preset windows-i686 >/dev/null
+cmake --build --preset windows-i686
+
+sh tools/debian/root.sh make bookworm "$root"
+trap 'sh tools/debian/root.sh remove "$root"' EXIT
+mkdir -p "$root$checkout"
+tar -c --exclude=./.git --exclude=./build --exclude='./build-*' --exclude=./dist . |
+  tar -x -C "$root$checkout"
+# The build without its wine prefixes, which belong to this machine's wine.
+tar -c --exclude='./wine*' --exclude=./journey -C build/windows-i686 . |
+  (mkdir -p "$root$checkout/build/windows-i686" && tar -x -C "$root$checkout/build/windows-i686")
+sh tools/debian/root.sh run "$root" sh -ec "
+  dpkg --add-architecture i386
+  apt-get -q update >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get -q install -y --no-install-recommends \
+    $(echo $packages) >/tmp/apt.log 2>&1 || { tail -n 30 /tmp/apt.log >&2; exit 1; }
+  printf 'pt_BR.UTF-8 UTF-8\nen_US.UTF-8 UTF-8\n' >/etc/locale.gen
+  locale-gen >/dev/null
+  cd $checkout
+  # The prefix first: ctest lists each program's tests through wine, within seconds.
+  tools/cross/wine-run.sh build/windows-i686/wine
+  ctest --preset windows-i686 -j \$(nproc) --timeout 600
+  python3 tests/wine/journey.py build/windows-i686
+"
+mkdir -p build/windows-i686/journey
+cp "$root$checkout/build/windows-i686/journey/window.png" build/windows-i686/journey/
