@@ -260,8 +260,8 @@ void TForm1::GiveFonts() {
   for (std::size_t i = 0; i < layout.size(); ++i) {
     if (!layout[i].rightAligned) continue;
     const std::size_t letter = LetterAfter(layout, i);
-    const int letterTop = ScaledPlace(layout[letter].place, dpi).top;
-    const int fieldTop = ScaledPlace(layout[i].place, dpi).top;
+    const int letterTop = ScaledPlace(layout[letter].place, dpi_).top;
+    const int fieldTop = ScaledPlace(layout[i].place, dpi_).top;
     PutBaselineAt(controls_[i], fonts[i].get(),
                   letterTop - fieldTop + FontAscent(controls_[letter], fonts[letter].get()));
   }
