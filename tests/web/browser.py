@@ -356,16 +356,24 @@ class WebKit(SeleniumBrowser):
             self.start(locale)
 
     def navigate(self, url):
+        self.driver.switch_to.default_content()
+        self.driver.get(url)
         if self.frame:
+            # The page again, in a frame of the phone's width written over it: a
+            # frame of the page's own origin, which its worker may serve.
+            # WebKit leaves a frame blank that the page's worker would serve, so
+            # the worker goes first.
             width, height = self.frame
-            harness = (
+            self.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "navigator.serviceWorker.getRegistrations()"
+                ".then((all) => Promise.all(all.map((r) => r.unregister()))).then(done, done)")
+            self.driver.execute_script(
+                "document.open(); document.write(arguments[0]); document.close()",
                 "<!DOCTYPE html><body style='margin:0'><iframe style='position:fixed;left:0;top:0;"
-                f"border:0;width:{width}px;height:{height}px' src='{url}'></iframe>"
+                f"border:0;width:{width}px;height:{height}px' src='{url}'></iframe>",
             )
-            self.driver.get("data:text/html;charset=utf-8," + harness)
             self.driver.switch_to.frame(0)
-        else:
-            self.driver.get(url)
 
     def viewport(self, width, height, scale=1, mobile=False):
         self.frame = (width, height) if width < 447 else None
