@@ -357,26 +357,27 @@ class WebKit(SeleniumBrowser):
 
     def navigate(self, url):
         self.driver.switch_to.default_content()
-        self.driver.get(url)
         if self.frame:
-            # The page again, in a frame of the phone's width written over it: a
-            # frame of the page's own origin, which its worker may serve.
-            # WebKit leaves a frame blank that the page's worker would serve, so
-            # the worker goes first.
+            # The page in a frame of the phone's width, at the window's top left.
             width, height = self.frame
-            self.driver.execute_async_script(
-                "const done = arguments[arguments.length - 1];"
-                "navigator.serviceWorker.getRegistrations()"
-                ".then((all) => Promise.all(all.map((r) => r.unregister()))).then(done, done)")
-            self.driver.execute_script(
-                "document.open(); document.write(arguments[0]); document.close()",
+            harness = (
                 "<!DOCTYPE html><body style='margin:0'><iframe style='position:fixed;left:0;top:0;"
-                f"border:0;width:{width}px;height:{height}px' src='{url}'></iframe>",
+                f"border:0;width:{width}px;height:{height}px' src='{url}'></iframe>"
             )
+            self.driver.get("data:text/html;charset=utf-8," + harness)
+        else:
+            self.driver.get(url)
+        if self.frame:
             self.driver.switch_to.frame(0)
 
     def viewport(self, width, height, scale=1, mobile=False):
-        self.frame = (width, height) if width < 447 else None
+        frame = (width, height) if width < 447 else None
+        # After a page outside a frame, MiniBrowser leaves the frame blank: a
+        # new browser draws it.
+        if frame and not self.frame and self.driver and self.driver.current_url.startswith("http"):
+            self.frame = frame
+            self.start(self.locale)
+        self.frame = frame
         # The window's frame and toolbar take about 100 px of its height.
         self.window = (max(width, 447), height + 100)
         self.resize()
