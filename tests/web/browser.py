@@ -162,7 +162,8 @@ class SeleniumBrowser(Browser):
         ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
 
     def click_at(self, x, y):
-        actions = ActionBuilder(self.driver)
+        # selenium moves the pointer over 250 ms by default: a quarter of a second a click.
+        actions = ActionBuilder(self.driver, duration=0)
         actions.pointer_action.move_to_location(round(x), round(y)).click()
         actions.perform()
 
