@@ -14,6 +14,7 @@ The server is Python's own http.server on 127.0.0.1, serving the built folder on
 
 import base64
 import contextlib
+import io
 import itertools
 import json
 import os
@@ -25,12 +26,13 @@ import tempfile
 import time
 import unittest
 
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common.keys import Keys  # noqa: F401 (the tests take the key names from here)
 
 ENGINES = ["chromium", "firefox", "webkit"]
 
@@ -183,7 +185,6 @@ class Chromium(SeleniumBrowser):
     the locale, touch, a phone's screen, drops and input methods."""
 
     name = "chromium"
-    cannot = {}
 
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix="orvantel-chromium-")
@@ -387,11 +388,8 @@ class WebKit(SeleniumBrowser):
         picture = self.driver.get_screenshot_as_png()
         if not self.frame:
             return picture
-        from PIL import Image  # only the phone's pictures need it
-        import io
-        image = Image.open(io.BytesIO(picture)).crop((0, 0, *self.frame))
         out = io.BytesIO()
-        image.save(out, "PNG")
+        Image.open(io.BytesIO(picture)).crop((0, 0, *self.frame)).save(out, "PNG")
         return out.getvalue()
 
     def close(self):
@@ -625,6 +623,3 @@ def run_tests(label):
     print(f"{label}: {time.monotonic() - started:.1f} s")
     sys.exit(0 if program.result.wasSuccessful() else 1)
 
-
-__all__ = ["Browser", "Keys", "Server", "serve", "start", "engine_from_arguments",
-           "module_browser", "run_tests", "find_program", "xvfb"]
