@@ -109,9 +109,9 @@ loadModule().then((orvantel) => {
   }
 
   // The coefficients keep their caret when the keyboard brings the focus back
-  // (the browser would select their whole text); a click places it itself.
-  // WebKit selects the text after the focus event, so the caret is put back
-  // once more when the event is over.
+  // (the browser would select their whole text); a click places it itself
+  // (Firefox before the focus event). WebKit selects the text after the focus
+  // event, so the caret is put back once more when the event is over.
   const caretAtBlur = new Map();
   let pressed = null;
   function onCoefficientFocus(event) {
@@ -126,7 +126,7 @@ loadModule().then((orvantel) => {
   }
   function onCoefficientBlur(event) {
     const field = event.target;
-    pressed = null;
+    if (pressed === field) pressed = null;
     caretAtBlur.set(field, [field.selectionStart, field.selectionEnd, field.selectionDirection]);
   }
 

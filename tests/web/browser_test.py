@@ -226,11 +226,15 @@ class Keyboard(Page):
             self.assertEqual(self.focused(), control)
 
     def test_a_click_places_the_coefficients_caret(self):
-        self.click("edxa")
-        self.click("eda")  # its middle, left of the right-aligned 1
-        self.assertEqual(self.selection("eda"), [0, 0])
-        self.keys("2")
-        self.assertEqual(self.value("eda"), "21")
+        # From an exponent and from the other coefficient, whose own caret is kept.
+        for before in ["edxa", "edb"]:
+            with self.subTest(before):
+                self.setUp()
+                self.click(before)
+                self.click("eda")  # its middle, left of the right-aligned 1
+                self.assertEqual(self.selection("eda"), [0, 0])
+                self.keys("2")
+                self.assertEqual(self.value("eda"), "21")
 
     def test_a_whole_formula_typed_with_enter_between_the_fields(self):
         # a keeps its caret (after the 1), the exponents are replaced as they are entered.
