@@ -300,8 +300,8 @@ class WebKit(SeleniumBrowser):
         "input method": "no way to send an input method's composition",
         "drop": "no way to drop text onto the page",
         "fonts used": "no way to read which fonts drew a text",
-        "paste keys": "WebKitGTK's text fields paste from no key, Shift+Insert included: "
-                      "only the context menu pastes",
+        "paste keys": "Shift+Insert pastes nothing in WebKitGTK; its one paste key is Ctrl+V, "
+                      "which the page refuses, so only the context menu pastes",
         "console": "no way to read the console",
         "pixel ratio": "MiniBrowser draws at the screen's pixel ratio, 1",
     }
@@ -356,6 +356,12 @@ class WebKit(SeleniumBrowser):
     def set_locale(self, locale):
         if locale != self.locale:
             self.start(locale)
+
+    def put_on_clipboard(self, text):
+        """Through the X server's clipboard, as another program would (xclip)."""
+        subprocess.run([find_program("XCLIP", "xclip"), "-selection", "clipboard", "-i"],
+                       input=text.encode(), env={**os.environ, "DISPLAY": self.display}, check=True)
+        return "ok"
 
     def navigate(self, url):
         self.driver.switch_to.default_content()

@@ -175,6 +175,25 @@ class Keyboard(Page):
                     self.chord(Keys.SHIFT, Keys.INSERT)
                     self.assertEqual(self.value(control), "17")
 
+    def test_the_engines_paste_keys_and_ctrl_v_refused(self):
+        # A field without the page's rules shows what the engine's keys paste:
+        # Shift+Insert in Chromium and Firefox, not in WebKitGTK; Ctrl+V in all,
+        # which the page's fields refuse, as the window does.
+        self.assertEqual(self.b.put_on_clipboard("7"), "ok")
+        self.b.run("const f = document.createElement('input'); f.id = 'plain';"
+                   "f.style = 'position: fixed; left: 0; bottom: 0'; document.body.append(f)")
+        for chord, pastes in [((Keys.SHIFT, Keys.INSERT), self.b.can("paste keys")),
+                              ((Keys.CONTROL, "v"), True)]:
+            with self.subTest(chord):
+                self.b.run(browser.element_js("el.value = ''"), "plain")
+                self.click("plain")
+                self.chord(*chord)
+                self.assertEqual(self.value("plain"), "7" if pastes else "")
+        self.click("eda")
+        self.keys(Keys.END)
+        self.chord(Keys.CONTROL, "v")
+        self.assertEqual(self.value("eda"), "1")
+
     def test_length_limits_bound_typing_and_pasting(self):
         for control in ENTRY_FIELDS:
             limit = 4 if control in COEFFICIENTS else 2
