@@ -23,9 +23,13 @@ function loadModule() {
   return createOrvantelModule();
 }
 
+// Without the module nothing can be typed or calculated: the fields and the
+// button say so by being disabled.
 function showLoadFailure() {
   document.getElementById("loadFailure").textContent = loadFailure;
-  document.getElementById("Form1").removeAttribute("aria-busy");
+  const form = document.getElementById("Form1");
+  for (const control of form.querySelectorAll("input:not(#edres), button")) control.disabled = true;
+  form.removeAttribute("aria-busy");
 }
 
 // Served, the page keeps its files for use without a network and can be
@@ -52,6 +56,7 @@ loadModule().then((orvantel) => {
   const selectOnEntry = new Set([byId("edxa"), byId("edxb"), byId("edxp"), byId("edres")]);
   const result = byId("edres");
   const errorBox = byId("errorBox");
+  const errorOk = byId("errorOk");
 
   // The character a key press gives, as the window's key filter sees it: Enter,
   // Backspace, the control code of Ctrl+letter (Ctrl+V is 22), or the printed
@@ -104,15 +109,24 @@ loadModule().then((orvantel) => {
   }
 
   // The coefficients keep their caret when the keyboard brings the focus back
-  // (the browser would select their whole text); a click places it afterwards.
+  // (the browser would select their whole text); a click places it itself
+  // (Firefox before the focus event). WebKit selects the text after the focus
+  // event, so the caret is put back once more when the event is over.
   const caretAtBlur = new Map();
+  let pressed = null;
   function onCoefficientFocus(event) {
     const field = event.target;
+    if (pressed === field) return;
     const end = field.value.length;
-    field.setSelectionRange(...(caretAtBlur.get(field) ?? [end, end]));
+    const caret = caretAtBlur.get(field) ?? [end, end];
+    field.setSelectionRange(...caret);
+    setTimeout(() => {
+      if (document.activeElement === field && pressed !== field) field.setSelectionRange(...caret);
+    });
   }
   function onCoefficientBlur(event) {
     const field = event.target;
+    if (pressed === field) pressed = null;
     caretAtBlur.set(field, [field.selectionStart, field.selectionEnd, field.selectionDirection]);
   }
 
@@ -144,8 +158,33 @@ loadModule().then((orvantel) => {
     byId("errorText").textContent = text;
     errorBox.addEventListener("close", () => returnTo?.focus(), { once: true });
     errorBox.showModal();
-    byId("errorOk").focus();
+    errorOk.focus();
   }
+
+  // As the window's box: the focus stays on OK until the box closes, wherever a
+  // click goes (its text, its title, the backdrop), so Enter and Space close it.
+  // A press on anything but OK would move the focus to the dialog or the page.
+  document.addEventListener(
+    "mousedown",
+    (event) => {
+      if (errorBox.open && event.target !== errorOk) event.preventDefault();
+    },
+    true,
+  );
+  document.addEventListener("focusin", (event) => {
+    if (errorBox.open && event.target !== errorOk) errorOk.focus();
+  });
+  document.addEventListener(
+    "keydown",
+    (event) => {
+      if (!errorBox.open || event.target === errorOk) return;
+      if (event.key === "Enter" || event.key === " ") {
+        event.preventDefault();
+        errorBox.close();
+      }
+    },
+    true,
+  );
 
   function calculate() {
     const [a, b, xa, xb, p] = ["eda", "edb", "edxa", "edxb", "edxp"].map((id) => byId(id).value);
@@ -168,6 +207,7 @@ loadModule().then((orvantel) => {
     field.addEventListener("compositionstart", onCompositionStart);
     field.addEventListener("compositionend", onCompositionEnd);
     if (kind === FieldKind.Coefficient) {
+      field.addEventListener("mousedown", () => (pressed = field));
       field.addEventListener("focus", onCoefficientFocus);
       field.addEventListener("blur", onCoefficientBlur);
     }
@@ -176,7 +216,7 @@ loadModule().then((orvantel) => {
     field.setSelectionRange(field.value.length, field.value.length);
   }
   byId("btncalc").addEventListener("click", calculate);
-  byId("errorOk").addEventListener("click", () => errorBox.close());
+  errorOk.addEventListener("click", () => errorBox.close());
 
   order[0].focus();
   byId("Form1").removeAttribute("aria-busy");

@@ -2,14 +2,23 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""The built page served on localhost and a headless Chromium that WebDriver drives.
+"""The built page served on localhost, and the three browser engines that drive it.
 
-Debian's chromium, chromedriver and python3-selenium; the server is Python's own
-http.server on an ephemeral port of 127.0.0.1, serving the built folder only.
+Chromium through chromedriver and WebKitGTK through WebKitWebDriver (its
+MiniBrowser, in an Xvfb of its own), both with python3-selenium; Firefox ESR
+over WebDriver BiDi, which it speaks itself (Debian has no geckodriver), with
+python3-websocket. The tests speak to one small interface, `Browser`, so that one
+list of cases runs in every engine; `can` says which steps an engine cannot do.
+The server is Python's own http.server on 127.0.0.1, serving the built folder only.
 """
 
+import base64
 import contextlib
+import io
+import itertools
+import json
 import os
+import pathlib
 import shutil
 import subprocess
 import sys
@@ -17,9 +26,15 @@ import tempfile
 import time
 import unittest
 
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys  # noqa: F401 (the tests take the key names from here)
+
+ENGINES = ["chromium", "firefox", "webkit"]
 
 
 def find_program(setting, *names):
@@ -31,93 +46,569 @@ def find_program(setting, *names):
     raise SystemExit(f"none of {names} found; set {setting}")
 
 
+class Server:
+    """Python's http.server for one folder on 127.0.0.1; stopped and started again
+    on the same port (the same origin, so the page's worker and caches stay), it
+    stands for a network that comes and goes."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.port = 0
+        self.process = None
+        self.start()
+
+    def start(self):
+        self.process = subprocess.Popen(
+            [sys.executable, "-u", "-m", "http.server", str(self.port), "--bind", "127.0.0.1",
+             "-d", self.folder],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            text=True,
+        )
+        # "Serving HTTP on 127.0.0.1 port 41234 (http://127.0.0.1:41234/) ..."
+        banner = self.process.stdout.readline()
+        self.port = int(banner.split(" port ")[1].split()[0])
+        self.address = f"http://127.0.0.1:{self.port}/"
+
+    def stop(self):
+        if self.process:
+            self.process.terminate()
+            self.process.wait()
+            self.process = None
+
+
 @contextlib.contextmanager
 def serve(folder):
     """Serves folder on localhost; yields the base address, ending in "/"."""
-    server = subprocess.Popen(
-        [sys.executable, "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "-d", folder],
-        stdout=subprocess.PIPE,
-        stderr=subprocess.DEVNULL,
-        text=True,
-    )
+    server = Server(folder)
     try:
-        # "Serving HTTP on 127.0.0.1 port 41234 (http://127.0.0.1:41234/) ..."
-        banner = server.stdout.readline()
-        port = int(banner.split(" port ")[1].split()[0])
-        yield f"http://127.0.0.1:{port}/"
+        yield server.address
+    finally:
+        server.stop()
+
+
+def element_js(body):
+    """A script body with `el`, the element whose id is the first argument."""
+    return "const el = document.getElementById(arguments[0]);" + body
+
+
+class Browser:
+    """What the tests ask of an engine. Scripts are function bodies that take
+    `arguments` and may return a promise; controls are named by their id."""
+
+    name = ""
+    # Steps this engine cannot take: each test that needs one says so and skips
+    # only that step.
+    cannot = {}
+    width, height = 480, 320
+
+    def can(self, step):
+        return step not in self.cannot
+
+    def open(self, url, locale="pt-BR"):
+        """Loads url in the locale and waits until the page has its module, or has
+        said that it cannot load it."""
+        self.set_locale(locale)
+        self.navigate(url)
+        deadline = time.monotonic() + 10
+        while not self.run("return !!document.getElementById('Form1') && "
+                           "!document.getElementById('Form1').ariaBusy"):
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"{url} did not start in {self.name}")
+            time.sleep(0.05)
+
+    def box(self, control):
+        """The control's box in CSS px of the viewport: x, y, width, height."""
+        return self.run(element_js(
+            "el.scrollIntoView({block: 'nearest'}); const r = el.getBoundingClientRect();"
+            "return [r.x, r.y, r.width, r.height]"), control)
+
+    def click(self, control):
+        x, y, width, height = self.box(control)
+        self.click_at(x + width / 2, y + height / 2)
+
+    def value(self, control):
+        return self.run(element_js("return el.value"), control)
+
+    def focused(self):
+        return self.run("return document.activeElement && document.activeElement.id")
+
+    def png(self):
+        """The viewport's picture, in device pixels."""
+        raise NotImplementedError
+
+    def close(self):
+        raise NotImplementedError
+
+
+class SeleniumBrowser(Browser):
+    """Chromium and WebKit, over classic WebDriver."""
+
+    driver = None
+
+    def navigate(self, url):
+        self.driver.get(url)
+
+    def run(self, body, *arguments):
+        return self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "Promise.resolve((function () {" + body + "}).apply(null, arguments))"
+            ".then(done, (e) => done({scriptError: String(e)}))",
+            *arguments,
+        )
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def click_at(self, x, y):
+        # selenium moves the pointer over 250 ms by default: a quarter of a second a click.
+        actions = ActionBuilder(self.driver, duration=0)
+        actions.pointer_action.move_to_location(round(x), round(y)).click()
+        actions.perform()
+
+    def has_accessible(self, control, name, role):
+        found = self.driver.find_element(By.ID, control)
+        return (found.accessible_name, found.aria_role) == (name, role)
+
+    def png(self):
+        return self.driver.get_screenshot_as_png()
+
+    def close(self):
+        self.driver.quit()
+
+
+class Chromium(SeleniumBrowser):
+    """Headless Chromium with a new empty profile; its DevTools protocol gives
+    the locale, touch, a phone's screen, drops and input methods."""
+
+    name = "chromium"
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="orvantel-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = find_program("CHROMIUM", "chromium", "chromium-browser")
+        flags = [
+            "--headless",
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            # Without these Chromium keeps calling home, which a closed network refuses.
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            f"--user-data-dir={self.profile}",
+            f"--window-size={self.width},{self.height}",
+        ]
+        # Chromium will not start as root with its sandbox; users are not root.
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            flags.append("--no-sandbox")
+        for flag in flags:
+            options.add_argument(flag)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        service = Service(find_program("CHROMEDRIVER", "chromedriver"))
+        self.driver = webdriver.Chrome(service=service, options=options)
+        self.cdp = self.driver.execute_cdp_cmd
+
+    def set_locale(self, locale):
+        # An override must be cleared before another one is set.
+        self.cdp("Emulation.setLocaleOverride", {})
+        self.cdp("Emulation.setLocaleOverride", {"locale": locale})
+
+    def viewport(self, width, height, scale=1, mobile=False):
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5})
+
+    def tap(self, control):
+        x, y, width, height = self.box(control)
+        point = {"x": x + width / 2, "y": y + height / 2}
+        for kind, points in [("touchStart", [point]), ("touchEnd", [])]:
+            self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def put_on_clipboard(self, text):
+        origin = self.run("return location.origin")
+        self.cdp("Browser.grantPermissions",
+                 {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": origin})
+        return self.run("return navigator.clipboard.writeText(arguments[0]).then(() => 'ok')", text)
+
+    def console_errors(self):
+        """What the console said since the last call, as errors."""
+        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+
+    def close(self):
+        super().close()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def xvfb():
+    """An X server of its own, on the display number it picks; yields ":N"."""
+    read, write = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=[write], stderr=subprocess.DEVNULL,
+    )
+    os.close(write)
+    with os.fdopen(read) as display:
+        number = display.readline().strip()
+    try:
+        yield ":" + number
     finally:
         server.terminate()
         server.wait()
 
 
 @contextlib.contextmanager
-def chromium(width=480, height=320):
-    """A headless Chromium with a new empty profile and its performance log on."""
-    profile = tempfile.mkdtemp(prefix="orvantel-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = find_program("CHROMIUM", "chromium", "chromium-browser")
-    flags = [
-        "--headless",
-        "--disable-gpu",
-        "--disable-quic",
-        "--no-first-run",
-        # Without these Chromium keeps calling home, which a closed network refuses.
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        f"--user-data-dir={profile}",
-        f"--window-size={width},{height}",
-    ]
-    # Chromium will not start as root with its sandbox; users are not root.
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        flags.append("--no-sandbox")
-    for flag in flags:
-        options.add_argument(flag)
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-    service = Service(find_program("CHROMEDRIVER", "chromedriver"))
-    driver = webdriver.Chrome(service=service, options=options)
+def window_manager(display):
+    """openbox on the display, until the end of the block."""
+    manager = subprocess.Popen([find_program("OPENBOX", "openbox")], env={**os.environ, "DISPLAY": display},
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.3)  # it takes the screen before the first window maps
     try:
-        yield driver
+        yield
     finally:
-        driver.quit()
-        shutil.rmtree(profile, ignore_errors=True)
+        manager.terminate()
+        manager.wait()
 
 
-def serve_and_drive(folder):
-    """For a test module's setup: the served folder's address and a Chromium,
-    both ended when the module's tests are done."""
-    server = serve(folder)
-    address = server.__enter__()
-    unittest.addModuleCleanup(server.__exit__, None, None, None)
-    session = chromium()
-    driver = session.__enter__()
-    unittest.addModuleCleanup(session.__exit__, None, None, None)
-    return address, driver
+def glibc_locale(locale, folder):
+    """WebKit takes its JavaScript locale from the C library's: makes the locale's
+    data in folder (for LOCPATH, so nothing on the machine changes) and returns
+    the environment that selects it."""
+    if locale == "en-US":
+        return {"LC_ALL": "C.UTF-8"}  # WebKit's default for the C locale is en-US
+    name = locale.replace("-", "_") + ".UTF-8"
+    target = pathlib.Path(folder) / name
+    if not target.exists():
+        subprocess.run(["localedef", "-i", locale.replace("-", "_"), "-f", "UTF-8", str(target)],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return {"LC_ALL": name, "LOCPATH": str(folder)}
 
 
-def open_page(driver, address, locale, page="index.html"):
-    """Loads the page in the given locale and waits until its module is ready."""
-    # An override must be cleared before another one is set.
-    driver.execute_cdp_cmd("Emulation.setLocaleOverride", {})
-    driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": locale})
-    driver.get(address + page)
-    wait_until_started(driver)
+class WebKit(SeleniumBrowser):
+    """WebKitGTK's MiniBrowser under Xvfb. Its window is never narrower than
+    447 px, so a phone's width is an iframe of that width at the top left; its
+    locale is the process's, so a new locale starts a new browser. Two sessions
+    at once take each other's keyboard focus: run one at a time."""
+
+    name = "webkit"
+    cannot = {
+        "touch": "WebKitWebDriver has no touch input on GTK",
+        "input method": "no way to send an input method's composition",
+        "drop": "no way to drop text onto the page",
+        "fonts used": "no way to read which fonts drew a text",
+        "paste keys": "Shift+Insert pastes nothing in WebKitGTK; its one paste key is Ctrl+V, "
+                      "which the page refuses, so only the context menu pastes",
+        "console": "no way to read the console",
+        "pixel ratio": "MiniBrowser draws at the screen's pixel ratio, 1",
+    }
+
+    def __init__(self):
+        self.stack = contextlib.ExitStack()
+        self.display = self.stack.enter_context(xvfb())
+        # A window manager gives the window the focus, as on a desktop; without
+        # one WebKit's page never has it, and draws neither caret nor focus ring.
+        self.stack.enter_context(window_manager(self.display))
+        self.locales = self.stack.enter_context(tempfile.TemporaryDirectory(prefix="orvantel-locale-"))
+        self.locale = None
+        self.frame = None
+        self.window = (self.width, self.height + 100)
+
+    def start(self, locale):
+        if self.driver:
+            self.driver.quit()
+        environment = {"DISPLAY": self.display, **glibc_locale(locale, self.locales)}
+        saved = {name: os.environ.get(name) for name in ["DISPLAY", "LC_ALL", "LOCPATH"]}
+        os.environ.update(environment)
+        try:
+            options = webdriver.WebKitGTKOptions()
+            options.binary_location = find_program(
+                "MINIBROWSER", "MiniBrowser", "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+                "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser")
+            options.add_argument("--automation")
+            self.driver = webdriver.WebKitGTK(
+                options=options,
+                executable_path=find_program("WEBKITWEBDRIVER", "WebKitWebDriver"),
+                service_log_path=os.devnull,
+            )
+        finally:
+            for name, value in saved.items():
+                if value is None:
+                    os.environ.pop(name, None)
+                else:
+                    os.environ[name] = value
+        self.locale = locale
+        self.resize()
+        # The window manager gives the new window the focus a moment after it maps.
+        deadline = time.monotonic() + 5
+        while not self.driver.execute_script("return document.hasFocus()"):
+            if time.monotonic() > deadline:
+                raise TimeoutError("MiniBrowser's window did not get the focus")
+            time.sleep(0.05)
+
+    def resize(self):
+        if self.driver and not self.frame:
+            self.driver.set_window_size(*self.window)
+
+    def set_locale(self, locale):
+        if locale != self.locale:
+            self.start(locale)
+
+    def put_on_clipboard(self, text):
+        """Through the X server's clipboard, as another program would (xclip)."""
+        subprocess.run([find_program("XCLIP", "xclip"), "-selection", "clipboard", "-i"],
+                       input=text.encode(), env={**os.environ, "DISPLAY": self.display}, check=True)
+        return "ok"
+
+    def navigate(self, url):
+        self.driver.switch_to.default_content()
+        if self.frame:
+            # The page in a frame of the phone's width, at the window's top left.
+            width, height = self.frame
+            harness = (
+                "<!DOCTYPE html><body style='margin:0'><iframe style='position:fixed;left:0;top:0;"
+                f"border:0;width:{width}px;height:{height}px' src='{url}'></iframe>"
+            )
+            self.driver.get("data:text/html;charset=utf-8," + harness)
+        else:
+            self.driver.get(url)
+        if self.frame:
+            self.driver.switch_to.frame(0)
+
+    def viewport(self, width, height, scale=1, mobile=False):
+        frame = (width, height) if width < 447 else None
+        # After a page outside a frame, MiniBrowser leaves the frame blank: a
+        # new browser draws it.
+        if frame and not self.frame and self.driver and self.driver.current_url.startswith("http"):
+            self.frame = frame
+            self.start(self.locale)
+        self.frame = frame
+        # The window's frame and toolbar take about 100 px of its height.
+        self.window = (max(width, 447), height + 100)
+        self.resize()
+
+    def png(self):
+        picture = self.driver.get_screenshot_as_png()
+        if not self.frame:
+            return picture
+        out = io.BytesIO()
+        Image.open(io.BytesIO(picture)).crop((0, 0, *self.frame)).save(out, "PNG")
+        return out.getvalue()
+
+    def close(self):
+        if self.driver:
+            self.driver.quit()
+        self.stack.close()
 
 
-def wait_until_started(driver):
-    """Waits until the page has its module, or has said that it cannot load it."""
-    WebDriverWait(driver, 10).until(
-        lambda d: d.execute_script("return !document.getElementById('Form1').ariaBusy")
-    )
+class Firefox(Browser):
+    """Headless Firefox ESR over WebDriver BiDi."""
+
+    name = "firefox"
+    cannot = {
+        "input method": "WebDriver BiDi has no input method's composition",
+        "drop": "WebDriver BiDi has no drop of text",
+        "fonts used": "no way to read which fonts drew a text",
+    }
+
+    def __init__(self):
+        import websocket  # Debian's python3-websocket; only Firefox needs it
+
+        self.profile = tempfile.mkdtemp(prefix="orvantel-firefox-")
+        prefs = {
+            "intl.locale.requested": "pt-BR",
+            # A closed network refuses these; they only slow the start.
+            "browser.shell.checkDefaultBrowser": False,
+            "datareporting.policy.dataSubmissionEnabled": False,
+            "toolkit.telemetry.reportingpolicy.firstRun": False,
+            "app.update.disabledForTesting": True,
+            "browser.safebrowsing.update.enabled": False,
+            "extensions.update.enabled": False,
+            "network.captive-portal-service.enabled": False,
+            "network.connectivity-service.enabled": False,
+            "browser.newtabpage.enabled": False,
+            "browser.startup.homepage": "about:blank",
+            "services.settings.server": "http://127.0.0.1:9/",
+        }
+        (pathlib.Path(self.profile) / "user.js").write_text(
+            "".join(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in prefs.items())
+        )
+        self.log = open(pathlib.Path(self.profile) / "firefox.log", "w+")
+        self.process = subprocess.Popen(
+            [find_program("FIREFOX", "firefox-esr", "firefox"), "--headless", "--no-remote",
+             "--profile", self.profile, "--remote-debugging-port=0",
+             f"--width={self.width}", f"--height={self.height}", "about:blank"],
+            stdout=self.log, stderr=self.log,
+        )
+        address = self.wait_for_address()
+        # Firefox refuses a connection that names an origin.
+        self.socket = websocket.create_connection(address + "/session", suppress_origin=True)
+        self.ids = itertools.count(1)
+        self.events = []
+        self.send("session.new", {"capabilities": {"alwaysMatch": {"acceptInsecureCerts": True}}})
+        # The window Firefox opens with never gets the focus, so keys there act as
+        # in a window in the background: Enter and Space press no button, Tab
+        # selects no field's text. A window opened now has it.
+        self.context = self.send("browsingContext.create", {"type": "window"})["context"]
+        self.send("session.subscribe", {"events": ["log.entryAdded"]})
+        self.send("browsingContext.setViewport",
+                  {"context": self.context, "viewport": {"width": self.width, "height": self.height}})
+
+    def wait_for_address(self):
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            self.log.seek(0)
+            for line in self.log:
+                if "WebDriver BiDi listening on " in line:
+                    return line.split("listening on ")[1].strip()
+            time.sleep(0.1)
+        raise TimeoutError("Firefox did not start its WebDriver BiDi")
+
+    def send(self, method, parameters):
+        number = next(self.ids)
+        self.socket.send(json.dumps({"id": number, "method": method, "params": parameters}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("type") == "event":
+                self.events.append(message)
+            elif message.get("id") == number:
+                if message["type"] == "error":
+                    raise RuntimeError(f"{method}: {message['error']}: {message['message']}")
+                return message["result"]
+
+    def set_locale(self, locale):
+        self.send("emulation.setLocaleOverride", {"locale": locale, "contexts": [self.context]})
+
+    def navigate(self, url):
+        self.send("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+
+    def run(self, body, *arguments):
+        result = self.send("script.callFunction", {
+            "functionDeclaration": "function () {" + body + "}",
+            "arguments": [to_remote(a) for a in arguments],
+            "target": {"context": self.context},
+            "awaitPromise": True,
+            "userActivation": True,
+        })
+        if result["type"] == "exception":
+            return {"scriptError": result["exceptionDetails"]["text"]}
+        return from_remote(result["result"])
+
+    def perform(self, *sources):
+        self.send("input.performActions", {"context": self.context, "actions": list(sources)})
+        self.send("input.releaseActions", {"context": self.context})
+
+    def keys(self, *keys):
+        actions = []
+        for key in keys:
+            for character in key:
+                actions += [{"type": "keyDown", "value": character}, {"type": "keyUp", "value": character}]
+        self.perform({"type": "key", "id": "keyboard", "actions": actions})
+
+    def chord(self, modifier, key):
+        self.perform({"type": "key", "id": "keyboard", "actions": [
+            {"type": "keyDown", "value": modifier}, {"type": "keyDown", "value": key},
+            {"type": "keyUp", "value": key}, {"type": "keyUp", "value": modifier}]})
+
+    def pointer(self, x, y, kind):
+        self.perform({"type": "pointer", "id": kind, "parameters": {"pointerType": kind}, "actions": [
+            {"type": "pointerMove", "x": round(x), "y": round(y), "origin": "viewport"},
+            {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]})
+
+    def click_at(self, x, y):
+        self.pointer(x, y, "mouse")
+
+    def tap(self, control):
+        x, y, width, height = self.box(control)
+        self.pointer(x + width / 2, y + height / 2, "touch")
+
+    def viewport(self, width, height, scale=1, mobile=False):
+        self.send("browsingContext.setViewport", {
+            "context": self.context, "viewport": {"width": width, "height": height},
+            "devicePixelRatio": scale})
+
+    def has_accessible(self, control, name, role):
+        """Whether the accessibility tree finds the control by its name and role."""
+        nodes = self.send("browsingContext.locateNodes", {
+            "context": self.context,
+            "locator": {"type": "accessibility", "value": {"name": name, "role": role}},
+        })["nodes"]
+        return control in [n.get("value", {}).get("attributes", {}).get("id") for n in nodes]
+
+    def put_on_clipboard(self, text):
+        return self.run("return navigator.clipboard.writeText(arguments[0]).then(() => 'ok')", text)
+
+    def console_errors(self):
+        errors = [e["params"]["text"] for e in self.events
+                  if e["method"] == "log.entryAdded" and e["params"]["level"] == "error"]
+        self.events.clear()
+        return errors
+
+    def png(self):
+        shot = self.send("browsingContext.captureScreenshot", {"context": self.context})
+        return base64.b64decode(shot["data"])
+
+    def close(self):
+        with contextlib.suppress(Exception):
+            self.send("browser.close", {})
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            self.process.wait(timeout=10)
+        self.process.kill()
+        self.process.wait()
+        self.log.close()
+        shutil.rmtree(self.profile, ignore_errors=True)
 
 
-def policy_violations(driver):
-    """What the browser's console said about the page's Content-Security-Policy."""
-    return [
-        entry["message"]
-        for entry in driver.get_log("browser")
-        if "Content Security Policy" in entry["message"] or "Content-Security-Policy" in entry["message"]
-    ]
+def to_remote(value):
+    """A script argument as WebDriver BiDi carries it (JSON's kinds only)."""
+    if value is None:
+        return {"type": "null"}
+    if isinstance(value, bool):
+        return {"type": "boolean", "value": value}
+    if isinstance(value, (int, float)):
+        return {"type": "number", "value": value}
+    if isinstance(value, str):
+        return {"type": "string", "value": value}
+    if isinstance(value, (list, tuple)):
+        return {"type": "array", "value": [to_remote(v) for v in value]}
+    return {"type": "object", "value": [[k, to_remote(v)] for k, v in value.items()]}
+
+
+def from_remote(remote):
+    kind, value = remote["type"], remote.get("value")
+    if kind in ("undefined", "null"):
+        return None
+    if kind in ("array", "set"):
+        return [from_remote(v) for v in value]
+    if kind == "object":
+        return {k: from_remote(v) for k, v in value}
+    return value
+
+
+def start(engine):
+    return {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}[engine]()
+
+
+def engine_from_arguments():
+    """The test programs take SITE_FOLDER [ENGINE]; ENGINE defaults to chromium."""
+    arguments = sys.argv[1:]
+    site = arguments.pop(0)
+    engine = "chromium"
+    if arguments and arguments[0] in ENGINES:
+        engine = arguments.pop(0)
+    sys.argv[1:] = arguments
+    return site, engine
+
+
+def module_browser(engine):
+    """For a test module's setup: one browser for the module's tests, closed when
+    they are done."""
+    started = start(engine)
+    unittest.addModuleCleanup(started.close)
+    return started
 
 
 class Summary(unittest.TextTestResult):
@@ -137,3 +628,4 @@ def run_tests(label):
     )
     print(f"{label}: {time.monotonic() - started:.1f} s")
     sys.exit(0 if program.result.wasSuccessful() else 1)
+

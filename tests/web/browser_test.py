@@ -4,20 +4,16 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""The page in headless Chromium, typed into with real key presses.
+"""The page on a desktop, typed into with real key presses, in one engine.
 
-Usage: browser_test.py SITE_FOLDER  (the built page, build/web/web/site)
+Usage: browser_test.py SITE_FOLDER [chromium|firefox|webkit]  (build/web/web/site)
 """
 
-import json
-import sys
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-
 import browser
+import pixels
+from browser import Keys
 
 ENTRY_FIELDS = ["eda", "edxa", "edb", "edxb", "edxp"]
 COEFFICIENTS = {"eda", "edb"}
@@ -32,32 +28,41 @@ ACCESSIBLE = [
     ("edres", "Resultado", "textbox"),
 ]
 SITE = None
-ADDRESS = None
-DRIVER = None
+ENGINE = None
+SERVER = None
+BROWSER = None
 
 
 def setUpModule():
-    global ADDRESS, DRIVER
-    ADDRESS, DRIVER = browser.serve_and_drive(SITE)
+    global SERVER, BROWSER
+    SERVER = browser.Server(SITE)
+    unittest.addModuleCleanup(SERVER.stop)
+    BROWSER = browser.module_browser(ENGINE)
 
 
 class Page(unittest.TestCase):
     locale = "pt-BR"
 
     def setUp(self):
-        self.driver = DRIVER
-        browser.open_page(self.driver, ADDRESS, self.locale)
+        self.b = BROWSER
+        self.b.viewport(480, 320)
+        self.b.open(SERVER.address + "index.html", self.locale)
+
+    def needs(self, step):
+        """Skips the test where the engine cannot take the step it is about."""
+        if not self.b.can(step):
+            self.skipTest(f"{self.b.name}: {self.b.cannot[step]}")
 
     # What a person does.
 
     def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        self.b.keys(*keys)
 
     def chord(self, modifier, key):
-        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        self.b.chord(modifier, key)
 
     def click(self, control):
-        ActionChains(self.driver).click(self.element(control)).perform()
+        self.b.click(control)
 
     def retype(self, control, text):
         """Clicks into a field, deletes what it holds with End and Backspace, types text."""
@@ -68,42 +73,40 @@ class Page(unittest.TestCase):
         for control, text in zip(["eda", "edb", "edxa", "edxb", "edxp"], [a, b, xa, xb, p]):
             self.retype(control, text)
 
-    def put_on_clipboard(self, text):
-        self.driver.execute_cdp_cmd(
-            "Browser.grantPermissions",
-            {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": ADDRESS},
-        )
-        outcome = self.driver.execute_async_script(
-            "const done = arguments[1];"
-            "navigator.clipboard.writeText(arguments[0]).then(() => done('ok'), e => done(String(e)))",
-            text,
-        )
-        self.assertEqual(outcome, "ok")
+    def paste(self, control, text):
+        """Puts text in an emptied field as a paste: Shift+Insert where the engine
+        has a paste key; WebKit pastes only from its context menu, which no
+        driver reaches, so there the text is set as a paste would leave it."""
+        self.retype(control, "")
+        if self.b.can("paste keys"):
+            self.assertEqual(self.b.put_on_clipboard(text), "ok")
+            self.chord(Keys.SHIFT, Keys.INSERT)
+        else:
+            self.b.run(browser.element_js("el.value = arguments[1]"), control, text)
 
     # What the page shows.
 
-    def element(self, control):
-        return self.driver.find_element(By.ID, control)
-
     def value(self, control):
-        return self.element(control).get_property("value")
+        return self.b.value(control)
+
+    def prop(self, control, name):
+        return self.b.run(browser.element_js("return el[arguments[1]]"), control, name)
 
     def values(self):
-        return {control: self.value(control) for control in ENTRY_FIELDS + ["edres"]}
+        return self.b.run("return Object.fromEntries(arguments[0].map((id) => "
+                          "[id, document.getElementById(id).value]))", ENTRY_FIELDS + ["edres"])
 
     def focused(self):
-        return self.driver.switch_to.active_element.get_attribute("id")
+        return self.b.focused()
 
     def selection(self, control):
-        return self.driver.execute_script(
-            "const f = arguments[0]; return [f.selectionStart, f.selectionEnd]", self.element(control)
-        )
+        return self.b.run(browser.element_js("return [el.selectionStart, el.selectionEnd]"), control)
 
     def dialog_open(self):
-        return self.element("errorBox").get_property("open")
+        return self.prop("errorBox", "open")
 
     def dialog_text(self):
-        return self.element("errorText").get_property("textContent")
+        return self.prop("errorText", "textContent")
 
 
 class Start(Page):
@@ -111,42 +114,40 @@ class Start(Page):
         self.assertEqual(self.values(), {**{c: "1" for c in ENTRY_FIELDS}, "edres": ""})
         self.assertEqual(self.focused(), "eda")
         self.assertEqual(self.selection("eda"), [1, 1])
-        self.assertTrue(self.element("edres").get_property("readOnly"))
-        self.assertEqual(self.element("Label6").text, "Resultado")
-        self.assertEqual(self.element("btncalc").text, "Calcular")
+        self.assertTrue(self.prop("edres", "readOnly"))
+        self.assertEqual(self.prop("Label6", "textContent"), "Resultado")
+        self.assertEqual(self.prop("btncalc", "textContent"), "Calcular")
 
     def test_controls_carry_the_window_names_and_the_symbols_stay_silent(self):
         for control, name, role in ACCESSIBLE:
             with self.subTest(control):
-                self.assertEqual(self.element(control).accessible_name, name)
-                self.assertEqual(self.element(control).aria_role, role)
-                self.assertTrue(self.element(control).get_attribute("aria-description"))
+                self.assertTrue(self.b.has_accessible(control, name, role))
+                self.assertTrue(self.b.run(browser.element_js(
+                    "return el.getAttribute('aria-description')"), control))
         for symbol in ["Label1", "Label2", "Label3", "Label4", "Label5"]:
             with self.subTest(symbol):
-                self.assertEqual(self.element(symbol).get_attribute("aria-hidden"), "true")
+                self.assertEqual(self.b.run(browser.element_js(
+                    "return el.getAttribute('aria-hidden')"), symbol), "true")
 
     def test_nothing_loads_from_outside_the_page_folder(self):
-        for log in ["performance", "browser"]:
-            self.driver.get_log(log)  # what earlier pages logged
-        browser.open_page(self.driver, ADDRESS, self.locale)
+        if self.b.can("console"):
+            self.b.console_errors()  # what earlier pages said
         self.fill("2", "3", "1", "1", "2")
         self.click("btncalc")
         self.assertEqual(self.value("edres"), "4X² + 12X.Y + 9Y²")
-        requested = []
-        for entry in self.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                requested.append(message["params"]["request"]["url"])
-        loaded = {url[len(ADDRESS):] for url in requested if url.startswith(ADDRESS)}
+        requested = self.b.run(
+            "return [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)]")
+        address = SERVER.address
+        loaded = {url[len(address):] for url in requested if url.startswith(address)}
         self.assertTrue(
             {"index.html", "orvantel.css", "orvantel.js", "orvantel_module.js",
              "orvantel_module.wasm"} <= loaded,
             requested,
         )
-        self.assertEqual([url for url in requested if not url.startswith(ADDRESS)], [])
+        self.assertEqual([url for url in requested if not url.startswith(address)], [])
         # A resource the page's policy blocked would show here.
-        severe = [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
-        self.assertEqual(severe, [])
+        if self.b.can("console"):
+            self.assertEqual(self.b.console_errors(), [])
 
 
 class Keyboard(Page):
@@ -160,7 +161,9 @@ class Keyboard(Page):
                 self.assertEqual(self.value(control), "1-5" if control in COEFFICIENTS else "15")
 
     def test_control_shortcuts_are_discarded_and_shift_insert_pastes(self):
-        self.put_on_clipboard("7")
+        pastes = self.b.can("paste keys")
+        if pastes:
+            self.b.put_on_clipboard("7")
         for control in ENTRY_FIELDS:
             with self.subTest(control):
                 self.click(control)
@@ -168,23 +171,43 @@ class Keyboard(Page):
                 for letter in "vxzac":
                     self.chord(Keys.CONTROL, letter)
                 self.assertEqual(self.value(control), "1")
-                self.chord(Keys.SHIFT, Keys.INSERT)
-                self.assertEqual(self.value(control), "17")
+                if pastes:  # WebKitGTK: no paste key (browser.WebKit.cannot)
+                    self.chord(Keys.SHIFT, Keys.INSERT)
+                    self.assertEqual(self.value(control), "17")
+
+    def test_the_engines_paste_keys_and_ctrl_v_refused(self):
+        # A field without the page's rules shows what the engine's keys paste:
+        # Shift+Insert in Chromium and Firefox, not in WebKitGTK; Ctrl+V in all,
+        # which the page's fields refuse, as the window does.
+        self.assertEqual(self.b.put_on_clipboard("7"), "ok")
+        self.b.run("const f = document.createElement('input'); f.id = 'plain';"
+                   "f.style = 'position: fixed; left: 0; bottom: 0'; document.body.append(f)")
+        for chord, pastes in [((Keys.SHIFT, Keys.INSERT), self.b.can("paste keys")),
+                              ((Keys.CONTROL, "v"), True)]:
+            with self.subTest(chord):
+                self.b.run(browser.element_js("el.value = ''"), "plain")
+                self.click("plain")
+                self.chord(*chord)
+                self.assertEqual(self.value("plain"), "7" if pastes else "")
+        self.click("eda")
+        self.keys(Keys.END)
+        self.chord(Keys.CONTROL, "v")
+        self.assertEqual(self.value("eda"), "1")
 
     def test_length_limits_bound_typing_and_pasting(self):
-        self.put_on_clipboard("98765")
         for control in ENTRY_FIELDS:
             limit = 4 if control in COEFFICIENTS else 2
             with self.subTest(control):
                 self.click(control)
                 self.keys(Keys.END, "23456")
                 self.assertEqual(self.value(control), "123456"[:limit])
-                self.assertEqual(self.element(control).get_property("maxLength"), limit)
-                self.keys(*[Keys.BACKSPACE] * 4)
-                self.chord(Keys.SHIFT, Keys.INSERT)
-                self.assertEqual(self.value(control), "98765"[:limit])
+                self.assertEqual(self.prop(control, "maxLength"), limit)
+                if self.b.can("paste keys"):
+                    self.paste(control, "98765")
+                    self.assertEqual(self.value(control), "98765"[:limit])
 
     def test_only_pasting_brings_other_characters_and_the_command_judges_them(self):
+        self.needs("paste keys")
         self.fill("2", "3", "1", "1", "2")
         self.click("btncalc")
         self.click("edres")
@@ -222,11 +245,15 @@ class Keyboard(Page):
             self.assertEqual(self.focused(), control)
 
     def test_a_click_places_the_coefficients_caret(self):
-        self.click("edxa")
-        self.click("eda")  # its middle, left of the right-aligned 1
-        self.assertEqual(self.selection("eda"), [0, 0])
-        self.keys("2")
-        self.assertEqual(self.value("eda"), "21")
+        # From an exponent and from the other coefficient, whose own caret is kept.
+        for before in ["edxa", "edb"]:
+            with self.subTest(before):
+                self.setUp()
+                self.click(before)
+                self.click("eda")  # its middle, left of the right-aligned 1
+                self.assertEqual(self.selection("eda"), [0, 0])
+                self.keys("2")
+                self.assertEqual(self.value("eda"), "21")
 
     def test_a_whole_formula_typed_with_enter_between_the_fields(self):
         # a keeps its caret (after the 1), the exponents are replaced as they are entered.
@@ -268,23 +295,35 @@ class Results(Page):
                 self.assertFalse(self.dialog_open())
                 self.assertEqual(self.value("edres"), expected)
 
-    def test_a_long_result_opens_at_its_first_term(self):
+    def test_a_long_result_opens_at_its_first_term_and_tab_selects_it_whole(self):
         self.fill("3", "7", "1", "1", "60")
         self.click("btncalc")
-        result = self.element("edres")
-        self.assertTrue(self.value("edres").startswith("4,23911582752162E28X^60 + "))
-        self.assertTrue(self.value("edres").endswith(" + 5,08021860739623E50Y^60"))
-        self.assertGreater(result.get_property("scrollWidth"), result.get_property("clientWidth"))
+        text = self.value("edres")
+        self.assertTrue(text.startswith("4,23911582752162E28X^60 + "))
+        self.assertTrue(text.endswith(" + 5,08021860739623E50Y^60"))
+        width, client = self.prop("edres", "scrollWidth"), self.prop("edres", "clientWidth")
+        self.assertGreater(width, client)
         self.assertEqual(self.selection("edres"), [0, 0])
-        self.assertEqual(result.get_property("scrollLeft"), 0)
+        self.assertEqual(self.prop("edres", "scrollLeft"), 0)
+        # Its pixels: dark text in the line's left part, where the first term is.
+        picture = pixels.Picture(self.b)
+        x, y, w, h = self.b.box("edres")
+        self.assertTrue(picture.dark_rows(x, y, w / 4, h))
+        # Tab from the button selects the whole line; Chromium keeps showing the
+        # first term, Firefox and WebKit may scroll to its end (as the Qt window
+        # does): each engine's own rule, and either is right.
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focused(), "edres")
+        self.assertEqual(self.selection("edres"), [0, len(text)])
+        end = width - client
+        self.assertTrue(any(abs(self.prop("edres", "scrollLeft") - at) <= 1 for at in [0, end]))
 
 
 class WideCoefficients(Page):
     TEXTS = ["9999", "-999", "8888", "----"]
 
     def overflow(self, control):
-        field = self.element(control)
-        return field.get_property("scrollWidth") - field.get_property("clientWidth")
+        return self.prop(control, "scrollWidth") - self.prop(control, "clientWidth")
 
     def test_every_four_character_coefficient_shows_whole_as_typed(self):
         for control in sorted(COEFFICIENTS):
@@ -295,26 +334,25 @@ class WideCoefficients(Page):
                     self.assertEqual(self.overflow(control), 0)
 
     def test_either_free_family_fits_and_draws_every_character(self):
-        self.driver.execute_cdp_cmd("DOM.enable", {})
-        self.driver.execute_cdp_cmd("CSS.enable", {})
+        self.needs("fonts used")
+        cdp = self.b.cdp
+        cdp("DOM.enable", {})
+        cdp("CSS.enable", {})
         for family in ["Liberation Sans", "DejaVu Sans"]:
             for text in self.TEXTS:
                 with self.subTest(family=family, text=text):
-                    self.driver.execute_script(
-                        "arguments[0].style.fontFamily = arguments[1]; arguments[0].value = arguments[2]",
-                        self.element("eda"), family, text,
-                    )
+                    self.b.run(browser.element_js(
+                        "el.style.fontFamily = arguments[1]; el.value = arguments[2]"),
+                        "eda", family, text)
                     self.assertEqual(self.overflow("eda"), 0)
                     self.assertEqual(self.drawn_in("eda"), [family])
 
     def drawn_in(self, control):
         """The families the field's text is drawn in, fallbacks for missing glyphs included."""
-        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": -1, "pierce": True})
-        field = self.driver.execute_cdp_cmd(
-            "DOM.querySelector", {"nodeId": document["root"]["nodeId"], "selector": "#" + control}
-        )
-        fonts = self.driver.execute_cdp_cmd("CSS.getPlatformFontsForNode", field)["fonts"]
-        return [font["familyName"] for font in fonts]
+        cdp = self.b.cdp
+        document = cdp("DOM.getDocument", {"depth": -1, "pierce": True})
+        field = cdp("DOM.querySelector", {"nodeId": document["root"]["nodeId"], "selector": "#" + control})
+        return [font["familyName"] for font in cdp("CSS.getPlatformFontsForNode", field)["fonts"]]
 
 
 class Errors(Page):
@@ -351,13 +389,11 @@ class Errors(Page):
         self.retype("edxp", "")
         self.keys(Keys.ENTER)  # from p to the button
         self.keys(Keys.ENTER)  # and the button calculates
-        box = self.element("errorBox")
         self.assertTrue(self.dialog_open())
-        self.assertEqual(box.aria_role, "alertdialog")
-        self.assertEqual(box.accessible_name, "orvantel")
-        self.assertEqual(self.element("errorTitle").text, "orvantel")
+        self.assertTrue(self.b.has_accessible("errorBox", "orvantel", "alertdialog"))
+        self.assertEqual(self.prop("errorTitle", "textContent"), "orvantel")
         # Modal: a click on the formula does not reach it.
-        self.assertTrue(self.driver.execute_script("return arguments[0].matches(':modal')", box))
+        self.assertTrue(self.b.run(browser.element_js("return el.matches(':modal')"), "errorBox"))
         self.click("eda")
         self.assertTrue(self.dialog_open())
         self.assertNotEqual(self.focused(), "eda")
@@ -366,34 +402,74 @@ class Errors(Page):
         self.assertEqual(self.focused(), "btncalc")
         self.assertEqual(self.value("edxp"), "")
 
+    def test_enter_and_space_close_the_box_wherever_the_last_click_went(self):
+        def centre(control):
+            x, y, w, h = self.b.box(control)
+            return x + w / 2, y + h / 2
+
+        places = {
+            "its text": lambda: centre("errorText"),
+            "its title": lambda: centre("errorTitle"),
+            "its stop sign": lambda: (self.b.box("errorText")[0] - 20, centre("errorText")[1]),
+            "the backdrop": lambda: (4, 4),
+            "the page behind it": lambda: centre("eda"),
+        }
+        self.retype("edxp", "")
+        for place, point in places.items():
+            for key in [Keys.ENTER, Keys.SPACE]:
+                with self.subTest(place=place, key="Enter" if key == Keys.ENTER else "Space"):
+                    self.click("btncalc")
+                    self.assertTrue(self.dialog_open())
+                    self.b.click_at(*point())
+                    self.assertTrue(self.dialog_open())
+                    self.assertEqual(self.focused(), "errorOk")
+                    self.keys(key)
+                    self.assertFalse(self.dialog_open())
+                    self.assertEqual(self.focused(), "btncalc")
+
 
 class Refused(Page):
     def drop(self, control, text):
-        box = self.driver.execute_script(
-            "const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]",
-            self.element(control),
-        )
+        x, y, width, height = self.b.box(control)
         data = {"items": [{"mimeType": "text/plain", "data": text}], "dragOperationsMask": 1}
         for kind in ["dragEnter", "dragOver", "drop"]:
-            self.driver.execute_cdp_cmd(
-                "Input.dispatchDragEvent", {"type": kind, "x": box[0], "y": box[1], "data": data}
-            )
-
-    def add_plain_field(self):
-        """A field without the page's rules, to show that the drop inserts."""
-        self.driver.execute_script(
-            "const f = document.createElement('input'); f.id = 'plain';"
-            "f.style = 'position: fixed; left: 0; bottom: 0'; document.body.append(f)"
-        )
+            self.b.cdp("Input.dispatchDragEvent",
+                       {"type": kind, "x": x + width / 2, "y": y + height / 2, "data": data})
 
     def test_dropped_text_is_refused(self):
-        self.add_plain_field()
+        self.needs("drop")
+        # A field without the page's rules, to show that the drop inserts.
+        self.b.run("const f = document.createElement('input'); f.id = 'plain';"
+                   "f.style = 'position: fixed; left: 0; bottom: 0'; document.body.append(f)")
         self.drop("plain", "77")
         self.assertEqual(self.value("plain"), "77")
         for control in ENTRY_FIELDS:
             with self.subTest(control):
                 self.drop(control, "77")
                 self.assertEqual(self.value(control), "1")
+
+
+class Look(Page):
+    """What is drawn, read from the page's picture."""
+
+    def test_a_shows_its_focus_ring_after_loading(self):
+        focused = pixels.Picture(self.b)
+        self.b.run("document.getElementById('btncalc').focus()")
+        unfocused = pixels.Picture(self.b)
+        x, y, w, h = self.b.box("eda")
+        # The ring is drawn on or just around the field's edge, where the text is not.
+        self.assertGreater(pixels.changed_around(focused, unfocused, x, y, w, h), 20)
+
+    def test_calcular_is_drawn_in_black(self):
+        picture = pixels.Picture(self.b)
+        self.assertLessEqual(picture.darkest(*self.b.box("btncalc")), 30)
+
+    def test_the_coefficients_digits_sit_on_the_letters_baseline(self):
+        self.fill("2", "3", "1", "1", "2")
+        self.click("btncalc")
+        for coefficient, letter in [("eda", "Label2"), ("edb", "Label3")]:
+            with self.subTest(coefficient):
+                self.assertLessEqual(pixels.baseline_gap(self.b, coefficient, letter), 1)
 
 
 class BrazilianPortuguese(Page):
@@ -410,9 +486,7 @@ class BrazilianPortuguese(Page):
         self.fill("1", "1", "1", "1", "2")
         for pasted, accepted in [(f"1{sep}5", True), ("1,5" if sep == "." else "1.5", False)]:
             with self.subTest(pasted):
-                self.put_on_clipboard(pasted)
-                self.retype("eda", "")
-                self.chord(Keys.SHIFT, Keys.INSERT)
+                self.paste("eda", pasted)
                 self.click("btncalc")
                 if accepted:
                     self.assertFalse(self.dialog_open())
@@ -428,5 +502,5 @@ class AmericanEnglish(BrazilianPortuguese):
 
 
 if __name__ == "__main__":
-    SITE = sys.argv.pop(1)
-    browser.run_tests("browser tests")
+    SITE, ENGINE = browser.engine_from_arguments()
+    browser.run_tests(f"browser tests in {ENGINE}")

@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 """Lighthouse (pinned in tests/web/lighthouse, installed there by `npm ci`) on
-the served folder, as a phone and as a desktop: performance, accessibility,
-best practices and SEO at 100. Only the audits that judge the server may fall
+the served folder, as a phone and as a desktop, three runs of each: performance,
+accessibility, best practices and SEO at 100 in the median run. Only the audits that judge the server may fall
 short: a plain static server sets no cache lifetimes and compresses nothing.
 
 Usage: lighthouse_test.py SITE_FOLDER
@@ -55,14 +55,26 @@ def shortfalls(report):
     return found
 
 
+RUNS = 3  # a loaded machine scores a run lower: the median of three, as Lighthouse CI takes
+
+
+def median_report(reports):
+    """The run whose performance score is the median, as Lighthouse CI picks it."""
+    ranked = sorted(reports, key=lambda r: r["categories"]["performance"]["score"])
+    return ranked[len(ranked) // 2]
+
+
 def main(site):
     failed = False
     with browser.serve(site) as address:
         for preset in ["mobile", "desktop"]:
-            report = audit(address, preset)
+            reports = [audit(address, preset) for _ in range(RUNS)]
+            runs = [round(100 * r["categories"]["performance"]["score"]) for r in reports]
+            report = median_report(reports)
             # As Lighthouse shows them: 99.5 and over is 100.
             scores = {c: round(100 * report["categories"][c]["score"]) for c in CATEGORIES}
-            print(f"lighthouse {report['lighthouseVersion']} {preset}: {scores}")
+            print(f"lighthouse {report['lighthouseVersion']} {preset}: {scores} "
+                  f"(median of {RUNS}; performance {runs})")
             below = shortfalls(report)
             for line in below:
                 print(f"  under full marks: {line}")

@@ -13,32 +13,34 @@ top of a 360 CSS px wide phone screen at pixel ratio 2.
 
 import sys
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
 
 import browser
+from browser import Keys
 
 
 def main(site, output, a="2", b="3", xa="1", xb="1", p="2", screen="desktop"):
-    with browser.serve(site) as address, browser.chromium(width=640, height=400) as driver:
-        if screen == "phone":
-            driver.execute_cdp_cmd(
-                "Emulation.setDeviceMetricsOverride",
-                {"width": 360, "height": 220, "deviceScaleFactor": 2, "mobile": True},
+    with browser.serve(site) as address:
+        chromium = browser.start("chromium")
+        try:
+            if screen == "phone":
+                chromium.viewport(360, 220, scale=2, mobile=True)
+            else:
+                chromium.viewport(640, 400)
+            chromium.open(address + "index.html", "pt-BR")
+            # From a, walking with Enter: the coefficients keep their caret after
+            # the 1, which Backspace deletes; the exponents' 1 is selected, and
+            # typing replaces it. The last Enter presses the button.
+            chromium.keys(
+                Keys.BACKSPACE, a, Keys.ENTER, xa, Keys.ENTER, Keys.BACKSPACE, b,
+                Keys.ENTER, xb, Keys.ENTER, p, Keys.ENTER, Keys.ENTER,
             )
-        browser.open_page(driver, address, "pt-BR")
-        # From a, walking with Enter: the coefficients keep their caret after
-        # the 1, which Backspace deletes; the exponents' 1 is selected, and
-        # typing replaces it. The last Enter presses the button.
-        ActionChains(driver).send_keys(
-            Keys.BACKSPACE, a, Keys.ENTER, xa, Keys.ENTER, Keys.BACKSPACE, b,
-            Keys.ENTER, xb, Keys.ENTER, p, Keys.ENTER, Keys.ENTER,
-        ).perform()
-        if screen == "phone":
-            driver.save_screenshot(output)
-        else:
-            driver.find_element(By.ID, "Form1").screenshot(output)
+            if screen == "phone":
+                chromium.driver.save_screenshot(output)
+            else:
+                chromium.driver.find_element(By.ID, "Form1").screenshot(output)
+        finally:
+            chromium.close()
 
 
 if __name__ == "__main__":
