@@ -12,15 +12,12 @@
 # this machine's dpkg keeps its architectures and packages. The checkout's
 # files are copied in at the same path, and build/arm64 comes back out, also
 # when a step fails, for tools/hardening/linux.sh and for reading the logs.
-#   sh tools/cross/arm64.sh    (as root)
+#   sh tools/cross/arm64.sh    (as root, in a git checkout)
 set -eu
 cd "$(dirname "$0")/../.."
 sh scripts/setup.sh debootstrap git
 checkout=$PWD
 root=build/roots/arm64
-# The emulator, the tests' libraries, and the fonts the window's tests draw
-# with (scripts/setup.sh's).
-packages="qemu-user-static libgtest-dev:arm64 libbenchmark-dev:arm64 fonts-dejavu-core fonts-liberation2"
 
 bring_back() {
   if [ -d "$root$checkout/build/arm64" ]; then
@@ -30,7 +27,10 @@ bring_back() {
   sh tools/debian/root.sh remove "$root"
 }
 trap bring_back EXIT
-sh tools/debian/arm64-root.sh "$root" $packages
+# The emulator, the tests' libraries, and the fonts the window's tests draw
+# with (scripts/setup.sh's).
+sh tools/debian/arm64-root.sh "$root" qemu-user-static libgtest-dev:arm64 libbenchmark-dev:arm64 \
+  fonts-dejavu-core fonts-liberation2
 # The files git knows of, as they are now; nothing built.
 mkdir -p "$root$checkout"
 git ls-files -z --cached --others --exclude-standard | tar -c --null -T - | tar -x -C "$root$checkout"
