@@ -5,9 +5,9 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the arm64 Debian package from the source tarball in a throwaway
-# Debian 12 root (tools/debian/root.sh), where the arm64 architecture and the
-# cross compiler are added: this machine's architectures and packages stay as
-# they are.
+# Debian 12 root (tools/debian/arm64-root.sh), where the arm64 architecture and
+# the cross compiler are added: this machine's architectures and packages stay
+# as they are.
 #   sh tools/release/arm64-package.sh orvantel-VERSION.tar.gz OUTPUT_DIR
 # Writes OUTPUT_DIR/orvantel_VERSION_arm64.deb and OUTPUT_DIR/arm64-tools.txt
 # (tools/release/tool-versions.sh inside the root). The root is
@@ -21,23 +21,19 @@ cd "$(dirname "$0")/../.."
 root=build/roots/release-arm64
 name=$(basename "$tarball" .tar.gz)
 
-packages="g++-aarch64-linux-gnu cmake ninja-build qt6-base-dev:arm64 qt6-base-dev-tools dpkg-dev file"
+extra=""
 wrap=""
 if [ -n "${FAKETIME:-}" ]; then
-  packages="$packages faketime"
+  extra=faketime
   wrap="faketime -f '$FAKETIME'"
 fi
-sh tools/debian/root.sh make bookworm "$root"
+sh tools/debian/arm64-root.sh "$root" $extra
 mkdir -p "$root/build"
 cp "$tarball" "$root/build/"
 # The caller's time zone and locale come along into the root's build.
 sh tools/debian/root.sh run "$root" env TZ="${TZ:-}" LANG="${LANG:-C.UTF-8}" ${LC_ALL:+LC_ALL="$LC_ALL"} \
   sh -ec "
   umask 022
-  dpkg --add-architecture arm64
-  apt-get -q update >/build/apt.log
-  DEBIAN_FRONTEND=noninteractive apt-get -q install -y --no-install-recommends $packages \
-    >>/build/apt.log 2>&1 || { tail -n 30 /build/apt.log >&2; exit 1; }
   cd /build && tar -xzf $name.tar.gz && cd $name
   $wrap cmake --preset arm64 -B build/arm64 -DCMAKE_BUILD_TYPE=Release \
     -DORVANTEL_BUILD_TESTS=OFF -DORVANTEL_BUILD_BENCH=OFF >/build/build.log
