@@ -9,8 +9,8 @@
 # scripts/release.sh first. The second build varies what reproducible-builds
 # varies: a fresh clone of this commit in another folder
 # (build/reproduce/orvantel), cloned under umask 077 (its files 0600 and 0700),
-# the time zone (Pacific/Kiritimati, UTC+14), the locale (pt_BR.UTF-8 where
-# it is generated, else C.UTF-8), the host name (orvantel-reproduce, in a UTS
+# the time zone (Pacific/Kiritimati, UTC+14), the locale (pt_BR.UTF-8, made
+# with localedef where it is not generated), the host name (orvantel-reproduce, in a UTS
 # namespace of its own) and the date, a year later (faketime +365d), reusing
 # nothing built by the first but the kept debootstrap of its Debian root.
 # Prints how the files differ when they do. A SHA256SUMS.asc of the first
@@ -29,7 +29,7 @@ git diff --quiet HEAD || fail "the checkout differs from its commit; commit firs
 untracked=$(git ls-files --others --exclude-standard)
 [ -z "$untracked" ] || echo "reproduce.sh: files that git does not track, in no artefact:" $untracked
 [ "$(id -u)" -eq 0 ] || fail "needs root, as release.sh does"
-sh scripts/setup.sh faketime
+sh scripts/setup.sh faketime locales
 
 work=build/reproduce
 clone=$work/orvantel
@@ -37,12 +37,19 @@ rm -rf "$work"
 mkdir -p "$work"
 (umask 077 && git clone -q --no-local --no-checkout . "$clone" &&
   git -C "$clone" checkout -q --detach "$(git rev-parse HEAD)")
-locale=C.UTF-8
-locale -a 2>/dev/null | grep -qx 'pt_BR.utf8' && locale=pt_BR.UTF-8
+# pt_BR.UTF-8, made into a folder of this run's (LOCPATH) where the machine
+# has not generated it, so the second build really runs in another locale.
+locale=pt_BR.UTF-8
+locales=""
+if ! locale -a 2>/dev/null | grep -qx 'pt_BR.utf8'; then
+  locales=$PWD/$work/locales
+  localedef -i pt_BR -f UTF-8 "$locales/pt_BR.UTF-8" ||
+    fail "localedef could not make pt_BR.UTF-8 (package locales)"
+fi
 echo "reproduce.sh: the second build in $clone: umask 077, TZ=Pacific/Kiritimati, LC_ALL=$locale," \
   "host name orvantel-reproduce, a year later (faketime +365d); log in $work/release.log"
 env -u SOURCE_DATE_EPOCH -u ORVANTEL_SIGNING_KEY DEBIAN_ROOTS_CACHE="$PWD/build/debian-roots" \
-  TZ=Pacific/Kiritimati LANG="$locale" LC_ALL="$locale" \
+  TZ=Pacific/Kiritimati LANG="$locale" LC_ALL="$locale" ${locales:+LOCPATH="$locales"} \
   unshare --uts sh -c 'hostname orvantel-reproduce && cd "$1" && umask 077 &&
     exec faketime -f +365d sh scripts/release.sh' sh "$clone" >"$work/release.log" 2>&1 ||
   { tail -n 40 "$work/release.log" >&2 && fail "the second build failed"; }
