@@ -43,6 +43,7 @@ locale=pt_BR.UTF-8
 locales=""
 if ! locale -a 2>/dev/null | grep -qx 'pt_BR.utf8'; then
   locales=$PWD/$work/locales
+  mkdir -p "$locales"
   localedef -i pt_BR -f UTF-8 "$locales/pt_BR.UTF-8" ||
     fail "localedef could not make pt_BR.UTF-8 (package locales)"
 fi
