@@ -26,4 +26,4 @@ for name in "$@"; do
       ;;
   esac
   dpkg-query -W -f='${Package} ${Version} ${Architecture}\n' "$package"
-done | sort -u
+done | LC_ALL=C sort -u # in byte order, whatever the caller's locale
