@@ -24,7 +24,9 @@ root=build/roots/wine32
 packages="wine32:i386 binutils-mingw-w64-i686 cmake fonts-dejavu-core fonts-liberation2 xvfb
   openbox xdotool x11-utils x11-apps imagemagick python3 locales"
 
-cmake --preset windows-i686 >/dev/null
+# The tests run inside the root, so they name the python3 that Debian puts at the
+# same path there, not whichever python3 comes first on this machine's PATH.
+cmake --preset windows-i686 -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build --preset windows-i686
 
 sh tools/debian/root.sh make bookworm "$root"
