@@ -13,8 +13,4 @@ KeyVerdict JudgeKey(FieldKind kind, char32_t key) noexcept {
   return KeyVerdict::Discard;
 }
 
-std::size_t FieldMaxLength(FieldKind kind) noexcept {
-  return kind == FieldKind::Coefficient ? 4 : 2;
-}
-
 }  // namespace orvantel

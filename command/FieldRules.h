@@ -25,7 +25,10 @@ enum class KeyVerdict {
 // bring other characters into a field.
 KeyVerdict JudgeKey(FieldKind kind, char32_t key) noexcept;
 
-// The most characters a field holds, typed or pasted.
-std::size_t FieldMaxLength(FieldKind kind) noexcept;
+// The most characters a field holds, typed or pasted. Known to the compiler, so
+// that a form that says otherwise does not build.
+constexpr std::size_t FieldMaxLength(FieldKind kind) noexcept {
+  return kind == FieldKind::Coefficient ? 4 : 2;
+}
 
 }  // namespace orvantel

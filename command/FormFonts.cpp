@@ -14,26 +14,47 @@ constexpr Typeface kFormula{{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"},
 constexpr Typeface kExponent{{"Arial Black", "DejaVu Sans", "Liberation Sans"}, 11, true};
 constexpr Typeface kPower{{"Arial Black", "DejaVu Sans", "Liberation Sans"}, 16, true};
 
-struct ControlFont {
-  std::string_view control;
+struct RoleFont {
+  FontRole role;
+  std::string_view name;
   const Typeface& typeface;
 };
 
-constexpr ControlFont kControlFonts[] = {
-    {"Label1", kBracket}, {"Label5", kBracket}, {"Label2", kFormula}, {"Label3", kFormula},
-    {"Label4", kFormula}, {"eda", kFormula},    {"edb", kFormula},    {"edxa", kExponent},
-    {"edxb", kExponent},  {"edxp", kPower},     {"edres", kPower},
+// In the order of FontRole.
+constexpr RoleFont kRoleFonts[] = {
+    {FontRole::Bracket, "bracket", kBracket},    {FontRole::Letter, "letter", kFormula},
+    {FontRole::Operator, "operator", kFormula},  {FontRole::Coefficient, "coefficient", kFormula},
+    {FontRole::Exponent, "exponent", kExponent}, {FontRole::Power, "power", kPower},
+    {FontRole::Button, "button", kFormFont},     {FontRole::Caption, "caption", kFormFont},
+    {FontRole::Result, "result", kPower},
 };
+
+constexpr auto kRoles = [] {
+  std::array<FontRole, std::size(kRoleFonts)> roles{};
+  for (std::size_t i = 0; i < roles.size(); ++i) roles[i] = kRoleFonts[i].role;
+  return roles;
+}();
+
+constexpr bool InRoleOrder() {
+  for (std::size_t i = 0; i < std::size(kRoleFonts); ++i) {
+    if (static_cast<std::size_t>(kRoleFonts[i].role) != i) return false;
+  }
+  return true;
+}
+static_assert(InRoleOrder(), "the table is indexed by role");
+
+const RoleFont& EntryOf(FontRole role) noexcept {
+  return kRoleFonts[static_cast<std::size_t>(role)];
+}
 
 }  // namespace
 
-const Typeface& FormTypeface() noexcept { return kFormFont; }
+std::span<const FontRole> FontRoles() noexcept { return kRoles; }
 
-const Typeface& ControlTypeface(std::string_view control) noexcept {
-  for (const ControlFont& entry : kControlFonts) {
-    if (entry.control == control) return entry.typeface;
-  }
-  return kFormFont;
-}
+std::string_view FontRoleName(FontRole role) noexcept { return EntryOf(role).name; }
+
+const Typeface& RoleTypeface(FontRole role) noexcept { return EntryOf(role).typeface; }
+
+const Typeface& FormTypeface() noexcept { return kFormFont; }
 
 }  // namespace orvantel

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace orvantel {
@@ -18,11 +19,29 @@ struct Typeface {
   bool bold;
 };
 
-// The window's font, which "Resultado" and the button keep.
-const Typeface& FormTypeface() noexcept;
+// What a control's text is in the formula, which decides its font; the form
+// gives each control one.
+enum class FontRole {
+  Bracket,      // the parentheses around a·X^xa + b·Y^xb
+  Letter,       // X and Y
+  Operator,     // the + between the terms
+  Coefficient,  // the fields a and b
+  Exponent,     // the fields xa and xb
+  Power,        // the field p
+  Button,       // "Calcular"
+  Caption,      // "Resultado"
+  Result,       // the result line
+};
 
-// The font of the control of that name in the window's layout: its own, or the
-// window's.
-const Typeface& ControlTypeface(std::string_view control) noexcept;
+// Every role, in the order above.
+std::span<const FontRole> FontRoles() noexcept;
+
+// The role's name in lower case, as the form names it: "bracket", "letter"...
+std::string_view FontRoleName(FontRole role) noexcept;
+
+const Typeface& RoleTypeface(FontRole role) noexcept;
+
+// The window's font, which the caption and the button keep.
+const Typeface& FormTypeface() noexcept;
 
 }  // namespace orvantel

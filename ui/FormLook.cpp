@@ -11,8 +11,8 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "command/FieldRules.h"
 #include "command/FormFonts.h"
+#include "form/FormDescription.h"
 #include "ui/FittedFieldFont.h"
 
 namespace orvantel {
@@ -22,16 +22,6 @@ namespace {
 // Set as fonts and palettes rather than as a style sheet: a style sheet puts
 // every control under a style-sheet style, which cost the start-up some 600 KiB
 // of memory for the same pixels.
-
-struct EntryField {
-  const char* control;
-  FieldKind kind;
-};
-
-constexpr EntryField kEntryFields[] = {
-    {"eda", FieldKind::Coefficient}, {"edxa", FieldKind::Exponent}, {"edb", FieldKind::Coefficient},
-    {"edxb", FieldKind::Exponent},   {"edxp", FieldKind::Exponent},
-};
 
 // The typeface's families that this machine has, in their order. Qt would
 // otherwise ask fontconfig for the fallbacks of every family it does not find
@@ -61,6 +51,18 @@ QFont FontOf(const Typeface& typeface) {
 
 }  // namespace
 
+std::vector<EntryField> EntryFieldsOf(QWidget& form) {
+  std::vector<EntryField> fields;
+  for (const FormControl& control : FormControls()) {
+    const std::optional<FieldKind> kind = EntryFieldKind(control.kind);
+    if (!kind) continue;
+    if (auto* field = form.findChild<QLineEdit*>(QString::fromLatin1(control.name))) {
+      fields.push_back({field, *kind});
+    }
+  }
+  return fields;
+}
+
 QFont FormFont() { return FontOf(FormTypeface()); }
 
 ApplicationFontLoan::ApplicationFontLoan(const QFont& lent) : own_(QApplication::font()) {
@@ -70,17 +72,18 @@ ApplicationFontLoan::ApplicationFontLoan(const QFont& lent) : own_(QApplication:
 ApplicationFontLoan::~ApplicationFontLoan() { QApplication::setFont(own_); }
 
 void ApplyControlLooks(QWidget& form) {
-  for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const Typeface& typeface = ControlTypeface(control->objectName().toStdString());
-    if (&typeface != &FormTypeface()) control->setFont(FontOf(typeface));
-  }
-  for (const EntryField& entry : kEntryFields) {
-    if (auto* field = form.findChild<QLineEdit*>(entry.control)) {
-      QPalette palette = field->palette();
-      palette.setBrush(QPalette::Base, Qt::transparent);
-      field->setPalette(palette);
-      FitFontToWidestText(*field, entry.kind);
+  for (const FormControl& description : FormControls()) {
+    const Typeface& typeface = RoleTypeface(description.fontRole);
+    if (&typeface == &FormTypeface()) continue;
+    if (auto* control = form.findChild<QWidget*>(QString::fromLatin1(description.name))) {
+      control->setFont(FontOf(typeface));
     }
+  }
+  for (const EntryField& entry : EntryFieldsOf(form)) {
+    QPalette palette = entry.field->palette();
+    palette.setBrush(QPalette::Base, Qt::transparent);
+    entry.field->setPalette(palette);
+    FitFontToWidestText(*entry.field, entry.kind);
   }
 }
 

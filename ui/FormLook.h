@@ -5,10 +5,23 @@
 #pragma once
 
 #include <QFont>
+#include <vector>
 
+#include "command/FieldRules.h"
+
+class QLineEdit;
 class QWidget;
 
 namespace orvantel {
+
+// An entry field of the window and the kind whose rules it follows.
+struct EntryField {
+  QLineEdit* field;
+  FieldKind kind;
+};
+
+// The window's entry fields, as the form describes them, in its tab order.
+std::vector<EntryField> EntryFieldsOf(QWidget& form);
 
 // Each font names its designed family first, then free families that Debian
 // ships, in the order they come closest: those of them that this machine has.
@@ -35,7 +48,7 @@ class ApplicationFontLoan {
   const QFont own_;
 };
 
-// Gives the other controls their fonts and lets the five entry fields show the
+// Gives each control its font role's font and lets the entry fields show the
 // window through them, each at a size that shows its widest typed text whole.
 void ApplyControlLooks(QWidget& form);
 

@@ -15,7 +15,6 @@
 
 #include "command/CalculateCommand.h"
 #include "command/ErrorText.h"
-#include "command/FieldRules.h"
 #include "command/WindowPlacement.h"
 #include "ui/DecorationAccessible.h"
 #include "ui/FormLook.h"
@@ -49,17 +48,17 @@ TForm1::TForm1(QWidget* parent)
     ui_->setupUi(this);
   }
   ApplyControlLooks(*this);
+  entryFields_ = EntryFieldsOf(*this);
   PlaceOnScreen();
   // Labels take the size of their captions in the fonts this machine has.
   for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
   auto* wholeCharacters = new WholeCharacters(this);
-  for (QLineEdit* field :
-       std::initializer_list<QLineEdit*>{ui_->eda, ui_->edxa, ui_->edb, ui_->edxb, ui_->edxp}) {
-    field->setValidator(wholeCharacters);
+  for (const EntryField& entry : entryFields_) {
+    entry.field->setValidator(wholeCharacters);
     // Without an input method every typed character arrives as a key press,
     // which the filter sees.
-    field->setAttribute(Qt::WA_InputMethodEnabled, false);
-    field->installEventFilter(this);
+    entry.field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    entry.field->installEventFilter(this);
   }
   connect(ui_->btncalc, &QPushButton::clicked, this,
           [this] { RunReportingErrors([this] { btncalcClick(); }); });
@@ -108,10 +107,8 @@ bool TForm1::FilterFieldEvent(QObject* field, QEvent* event) {
     case QEvent::KeyPress: {
       QChar key = KeyCharacter(*static_cast<QKeyEvent*>(event));
       if (key.isNull()) return false;
-      if (field == ui_->eda || field == ui_->edb) {
-        edaKeyPress(field, key);
-      } else {
-        edxaKeyPress(field, key);
+      for (const EntryField& entry : entryFields_) {
+        if (entry.field == field) FilterKey(entry.kind, key);
       }
       return key.isNull();
     }
@@ -124,10 +121,6 @@ bool TForm1::FilterFieldEvent(QObject* field, QEvent* event) {
       return false;
   }
 }
-
-void TForm1::edaKeyPress(QObject*, QChar& key) { FilterKey(FieldKind::Coefficient, key); }
-
-void TForm1::edxaKeyPress(QObject*, QChar& key) { FilterKey(FieldKind::Exponent, key); }
 
 void TForm1::FilterKey(FieldKind kind, QChar& key) {
   switch (JudgeKey(kind, key.unicode())) {

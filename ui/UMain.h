@@ -8,6 +8,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "ui/FormLook.h"
 
 namespace Ui {
 class TForm1;
@@ -15,11 +18,9 @@ class TForm1;
 
 namespace orvantel {
 
-enum class FieldKind;
-
 // The program's window: the formula (a·X^xa + b·Y^xb)^p drawn with five entry
 // fields, the "Calcular" button and the result line, laid out by the form
-// UMain.ui beside it.
+// form/UMain.ui.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -32,9 +33,7 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Key filters: replace key with a null character to discard the key press.
-  void edaKeyPress(QObject* sender, QChar& key);
-  void edxaKeyPress(QObject* sender, QChar& key);
+  // Replaces key with a null character to discard the key press.
   void FilterKey(FieldKind kind, QChar& key);
   bool FilterFieldEvent(QObject* field, QEvent* event);
 
@@ -50,6 +49,7 @@ class TForm1 : public QWidget {
   void ErrorReport(const std::exception& error);
 
   std::unique_ptr<Ui::TForm1> ui_;
+  std::vector<EntryField> entryFields_;
   bool placed_ = false;
 };
 
