@@ -5,7 +5,6 @@
 #include "ui/UMain.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -15,6 +14,7 @@
 
 #include "command/CalculateCommand.h"
 #include "command/ErrorText.h"
+#include "command/ProgramTitle.h"
 #include "command/WindowPlacement.h"
 #include "ui/DecorationAccessible.h"
 #include "ui/FormLook.h"
@@ -32,9 +32,9 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 constexpr QPoint kDesignedPlace(kDesignedWindowPlace.x, kDesignedWindowPlace.y);
 
-// The program file's name without its extension.
 QString ApplicationTitle() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  return QString::fromStdString(
+      ProgramTitle(QCoreApplication::applicationFilePath().toStdString()));
 }
 
 }  // namespace
