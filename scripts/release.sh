@@ -124,8 +124,8 @@ echo "== build information"
   echo "$(basename "$tarball"):"
   sh tools/release/tool-versions.sh tar gzip git | sed 's/^/  /'
   echo "orvantel_${version}_amd64.deb:"
-  sh tools/release/tool-versions.sh g++ ld cmake ninja qt6-base-dev qt6-base-dev-tools dpkg-dev \
-    gzip | sed 's/^/  /'
+  sh tools/release/tool-versions.sh g++ ld cmake ninja /usr/bin/python3 qt6-base-dev qt6-base-dev-tools \
+    dpkg-dev gzip | sed 's/^/  /'
   echo "orvantel_${version}_arm64.deb, from the source tarball in a fresh Debian 12 root:"
   sed 's/^/  /' "$build/arm64/arm64-tools.txt"
   echo "$web.zip and orvantel.html:"

@@ -10,7 +10,7 @@
 # all are present.
 set -eu
 
-packages="g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools \
+packages="g++ cmake ninja-build python3 libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools \
 fonts-dejavu-core fonts-liberation2 $*"
 
 native=$(dpkg --print-architecture)

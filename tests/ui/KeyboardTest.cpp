@@ -114,7 +114,8 @@ TEST_F(Keyboard, LengthLimitsBoundTypingAndPasting) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   for (const char* name : kEntryFields) {
     QLineEdit* field = Field(name);
-    const int limit = IsCoefficient(field) ? 4 : 2;
+    const auto limit = static_cast<qsizetype>(
+        FieldMaxLength(IsCoefficient(field) ? FieldKind::Coefficient : FieldKind::Exponent));
     const QString full = QString("123456").left(limit);
 
     Prepare(field, "1");

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "form/FormDescription.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace orvantel::test {
@@ -15,53 +16,44 @@ namespace {
 
 using MainWindow = WindowTest;
 
-TEST_F(MainWindow, HoldsTheControlsInCreationOrderWithTheirGeometryTextAndLimits) {
-  struct Row {
-    const char* name;
-    const char* className;
-    QRect geometry;
-    const char* text;
-    int maxLength;  // 0: not an entry field
-  };
-  const Row rows[] = {
-      {"Label1", "QLabel", {3, 8, 23, 83}, "(", 0},
-      {"Label2", "QLabel", {76, 38, 14, 24}, "X", 0},
-      {"Label3", "QLabel", {188, 38, 12, 24}, "Y", 0},
-      {"Label4", "QLabel", {116, 38, 11, 24}, "+", 0},
-      {"Label5", "QLabel", {227, 8, 23, 83}, ")", 0},
-      {"Label6", "QLabel", {8, 96, 58, 13}, "Resultado", 0},
-      {"edxa", "QLineEdit", {88, 16, 25, 23}, "1", 2},
-      {"edxb", "QLineEdit", {200, 16, 25, 23}, "1", 2},
-      {"edxp", "QLineEdit", {256, 8, 33, 23}, "1", 2},
-      {"edres", "QLineEdit", {8, 112, 337, 31}, "", 32767},
-      {"eda", "orvantel::TEditAlign", {32, 39, 41, 26}, "1", 4},
-      {"edb", "orvantel::TEditAlign", {144, 39, 41, 26}, "1", 4},
-      {"btncalc", "QPushButton", {272, 72, 75, 25}, "Calcular", 0},
-  };
-  // Later controls lie on top: the exponent fields over the letters' edges.
-  QStringList created;
-  for (QObject* child : form_.children()) {
-    if (child->isWidgetType()) created << child->objectName();
-  }
-  QStringList expected;
-  for (const Row& row : rows) expected << row.name;
-  EXPECT_EQ(created, expected);
+TEST_F(MainWindow, HoldsEachControlOfTheFormAtItsPlaceWithItsTextAndLimit) {
+  const char* const classes[] = {"QLabel", "orvantel::TEditAlign", "QLineEdit", "QPushButton",
+                                 "QLineEdit"};  // by ControlKind
+  int controls = 0;
+  for (QObject* child : form_.children()) controls += child->isWidgetType() ? 1 : 0;
+  EXPECT_EQ(controls, static_cast<int>(FormControls().size()));
 
-  for (const Row& row : rows) {
-    QWidget* control = Control(row.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_STREQ(control->metaObject()->className(), row.className) << row.name;
+  for (const FormControl& description : FormControls()) {
+    const char* name = description.name;
+    QWidget* control = Control(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_STREQ(control->metaObject()->className(), classes[static_cast<int>(description.kind)])
+        << name;
+    const FormRect& place = description.place;
     if (qobject_cast<QLabel*>(control)) {
       // Labels keep their place and fit their caption.
-      EXPECT_EQ(control->pos(), row.geometry.topLeft()) << row.name;
-      EXPECT_EQ(control->size(), control->sizeHint()) << row.name;
+      EXPECT_EQ(control->pos(), QPoint(place.left, place.top)) << name;
+      EXPECT_EQ(control->size(), control->sizeHint()) << name;
     } else {
-      EXPECT_EQ(control->geometry(), row.geometry) << row.name;
+      EXPECT_EQ(control->geometry(), QRect(place.left, place.top, place.width, place.height))
+          << name;
     }
-    EXPECT_EQ(control->property("text").toString(), row.text) << row.name;
-    if (row.maxLength != 0) {
-      EXPECT_EQ(qobject_cast<QLineEdit*>(control)->maxLength(), row.maxLength) << row.name;
+    EXPECT_EQ(control->property("text").toString(), QString::fromUtf8(description.text)) << name;
+    if (const std::optional<FieldKind> kind = EntryFieldKind(description.kind)) {
+      EXPECT_EQ(qobject_cast<QLineEdit*>(control)->maxLength(),
+                static_cast<int>(FieldMaxLength(*kind)))
+          << name;
     }
+  }
+}
+
+TEST_F(MainWindow, MakesTheLabelsFirstSoThatTheFieldsLieOverTheLettersEdges) {
+  bool fieldSeen = false;
+  for (QObject* child : form_.children()) {
+    if (!child->isWidgetType()) continue;
+    const bool label = qobject_cast<QLabel*>(child) != nullptr;
+    EXPECT_FALSE(label && fieldSeen) << child->objectName().toStdString() << " over a field";
+    fieldSeen = fieldSeen || !label;
   }
 }
 
@@ -137,8 +129,8 @@ TEST(MainWindowMaking, GivesTheApplicationItsFontBack) {
 }
 
 TEST_F(MainWindow, StartsAsAFixedSmallWindowWithTheFocusInTheFirstCoefficient) {
-  EXPECT_EQ(form_.windowTitle(), "Orvantel");
-  EXPECT_EQ(form_.size(), QSize(352, 150));
+  EXPECT_EQ(form_.windowTitle().toStdString(), FormCaption());
+  EXPECT_EQ(form_.size(), QSize(FormClientArea().width, FormClientArea().height));
   EXPECT_EQ(form_.minimumSize(), form_.maximumSize());
   const Qt::WindowFlags flags = form_.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));

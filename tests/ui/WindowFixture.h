@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command/FieldRules.h"
 #include "tests/shared/FailureCases.h"
 #include "ui/UMain.h"
 
@@ -61,14 +62,18 @@ class WindowTest : public ::testing::Test {
   TForm1 form_;
 };
 
-// The shared failures whose texts the fields can hold: four characters for a
-// and b, two for the exponents (the form's limits, which MainWindow checks).
+// The shared failures whose texts the fields can hold within their limits.
 inline std::vector<FailureCase> FailuresTheWindowCanHold() {
-  auto fits = [](std::string_view text, qsizetype limit) { return Utf8(text).size() <= limit; };
+  auto fits = [](std::string_view text, FieldKind kind) {
+    return static_cast<std::size_t>(Utf8(text).size()) <= FieldMaxLength(kind);
+  };
+  constexpr FieldKind kCoefficient = FieldKind::Coefficient;
+  constexpr FieldKind kExponent = FieldKind::Exponent;
   std::vector<FailureCase> held;
   for (const FailureCase& c : kFailureCases) {
     const FieldTexts& f = c.fields;
-    if (fits(f.a, 4) && fits(f.b, 4) && fits(f.xa, 2) && fits(f.xb, 2) && fits(f.p, 2)) {
+    if (fits(f.a, kCoefficient) && fits(f.b, kCoefficient) && fits(f.xa, kExponent) &&
+        fits(f.xb, kExponent) && fits(f.p, kExponent)) {
       held.push_back(c);
     }
   }

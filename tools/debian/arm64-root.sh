@@ -14,7 +14,7 @@
 set -eu
 root=$1
 shift
-packages="g++-aarch64-linux-gnu cmake ninja-build qt6-base-dev:arm64 qt6-base-dev-tools dpkg-dev file $*"
+packages="g++-aarch64-linux-gnu cmake ninja-build python3 qt6-base-dev:arm64 qt6-base-dev-tools dpkg-dev file $*"
 
 sh "$(dirname "$0")/root.sh" make bookworm "$root"
 sh "$(dirname "$0")/root.sh" run "$root" sh -ec "

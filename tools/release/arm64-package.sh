@@ -41,7 +41,7 @@ sh tools/debian/root.sh run "$root" env TZ="${TZ:-}" LANG="${LANG:-C.UTF-8}" ${L
   $wrap cpack --config build/arm64/CPackConfig.cmake -G DEB -B build/arm64/package >>/build/build.log 2>&1 ||
     { cat /build/build.log >&2; exit 1; }
   { echo \"the root: Debian \$(cat /etc/debian_version)\"
-    sh tools/release/tool-versions.sh aarch64-linux-gnu-g++ aarch64-linux-gnu-ld cmake ninja \
+    sh tools/release/tool-versions.sh aarch64-linux-gnu-g++ aarch64-linux-gnu-ld cmake ninja python3 \
       qt6-base-dev:arm64 qt6-base-dev-tools dpkg-dev; } >/build/arm64-tools.txt
 "
 mkdir -p "$output"
