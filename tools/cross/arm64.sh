@@ -31,7 +31,5 @@ trap bring_back EXIT
 # with (scripts/setup.sh's).
 sh tools/debian/arm64-root.sh "$root" qemu-user-static libgtest-dev:arm64 libbenchmark-dev:arm64 \
   fonts-dejavu-core fonts-liberation2
-# The files git knows of, as they are now; nothing built.
-mkdir -p "$root$checkout"
-git ls-files -z --cached --others --exclude-standard | tar -c --null -T - | tar -x -C "$root$checkout"
+sh tools/debian/copy-checkout.sh "$root"
 sh tools/debian/root.sh run "$root" sh -c "cd $checkout && sh tools/cross/arm64-checks.sh"

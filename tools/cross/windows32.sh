@@ -31,9 +31,7 @@ cmake --build --preset windows-i686
 
 sh tools/debian/root.sh make bookworm "$root"
 trap 'sh tools/debian/root.sh remove "$root"' EXIT
-mkdir -p "$root$checkout"
-tar -c --exclude=./.git --exclude=./build --exclude='./build-*' --exclude=./dist . |
-  tar -x -C "$root$checkout"
+sh tools/debian/copy-checkout.sh "$root"
 # The build without its wine prefixes, which belong to this machine's wine.
 tar -c --exclude='./wine*' --exclude=./journey -C build/windows-i686 . |
   (mkdir -p "$root$checkout/build/windows-i686" && tar -x -C "$root$checkout/build/windows-i686")
