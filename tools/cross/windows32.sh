@@ -29,17 +29,13 @@ packages="wine32:i386 binutils-mingw-w64-i686 cmake fonts-dejavu-core fonts-libe
 cmake --preset windows-i686 -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build --preset windows-i686
 
-sh tools/debian/root.sh make bookworm "$root"
 trap 'sh tools/debian/root.sh remove "$root"' EXIT
+sh tools/debian/foreign-root.sh i386 "$root" $packages
 sh tools/debian/copy-checkout.sh "$root"
 # The build without its wine prefixes, which belong to this machine's wine.
 tar -c --exclude='./wine*' --exclude=./journey -C build/windows-i686 . |
   (mkdir -p "$root$checkout/build/windows-i686" && tar -x -C "$root$checkout/build/windows-i686")
 sh tools/debian/root.sh run "$root" sh -ec "
-  dpkg --add-architecture i386
-  apt-get -q update >/dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get -q install -y --no-install-recommends \
-    $(echo $packages) >/tmp/apt.log 2>&1 || { tail -n 30 /tmp/apt.log >&2; exit 1; }
   printf 'pt_BR.UTF-8 UTF-8\nen_US.UTF-8 UTF-8\n' >/etc/locale.gen
   locale-gen >/dev/null
   cd $checkout
