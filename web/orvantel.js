@@ -39,21 +39,40 @@ if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator
   navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
-loadModule().then((orvantel) => {
+// The coefficients' font size: the largest, at most the designed one, at which
+// their widest typed text fits the field, by the command's rule, measured as
+// the field draws its text (the first of its families that is there). Called
+// once the page's fonts are ready, so the measure is the one shown.
+function fitCoefficients(orvantel, fields) {
+  const context = document.createElement("canvas").getContext("2d");
+  for (const field of fields) {
+    const style = getComputedStyle(field);
+    const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const measure = (pixelSize, text) => {
+      context.font = `${style.fontStyle} ${style.fontWeight} ${pixelSize}px ${style.fontFamily}`;
+      return context.measureText(text).width;
+    };
+    const designed = Math.round(parseFloat(style.fontSize));
+    const size = orvantel.fittedPixelSize(orvantel.FieldKind.Coefficient, designed, room, measure);
+    field.style.fontSize = `${size}px`;
+  }
+}
+
+Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
   const { FieldKind, KeyVerdict } = orvantel;
   const byId = (id) => document.getElementById(id);
+  const form = byId("Form1");
 
-  const kinds = new Map([
-    [byId("eda"), FieldKind.Coefficient],
-    [byId("edxa"), FieldKind.Exponent],
-    [byId("edb"), FieldKind.Coefficient],
-    [byId("edxb"), FieldKind.Exponent],
-    [byId("edxp"), FieldKind.Exponent],
-  ]);
-  // The focus order: the formula from left to right, the button, the result.
-  const order = [...kinds.keys(), byId("btncalc"), byId("edres")];
-  // Fields whose whole text is selected when Enter brings the focus to them.
-  const selectOnEntry = new Set([byId("edxa"), byId("edxb"), byId("edxp"), byId("edres")]);
+  // Each entry field's kind, as the form's markup names it.
+  const kinds = new Map(
+    [...form.querySelectorAll("[data-field]")].map((field) => [field, FieldKind[field.dataset.field]]),
+  );
+  const coefficients = [...kinds].filter(([, kind]) => kind === FieldKind.Coefficient).map(([f]) => f);
+  // The focus order is the form's tab order, which its markup keeps.
+  const order = [...form.querySelectorAll("input, button")];
+  // The fields whose whole text is selected when Enter brings the focus to
+  // them: all but the coefficients, which keep their caret.
+  const selectOnEntry = new Set(order.filter((c) => c.matches("input") && !coefficients.includes(c)));
   const result = byId("edres");
   const errorBox = byId("errorBox");
   const errorOk = byId("errorOk");
@@ -199,8 +218,8 @@ loadModule().then((orvantel) => {
     result.scrollLeft = 0;
   }
 
+  fitCoefficients(orvantel, coefficients);
   for (const [field, kind] of kinds) {
-    field.maxLength = orvantel.fieldMaxLength(kind);
     field.addEventListener("keydown", onKeyDown);
     field.addEventListener("beforeinput", onBeforeInput);
     field.addEventListener("drop", (event) => event.preventDefault());
@@ -219,5 +238,5 @@ loadModule().then((orvantel) => {
   errorOk.addEventListener("click", () => errorBox.close());
 
   order[0].focus();
-  byId("Form1").removeAttribute("aria-busy");
+  form.removeAttribute("aria-busy");
 }, showLoadFailure);
