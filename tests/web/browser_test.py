@@ -7,8 +7,12 @@
 """The page on a desktop, typed into with real key presses, in one engine.
 
 Usage: browser_test.py SITE_FOLDER [chromium|firefox|webkit]  (build/web/web/site)
+The form's description is read from form.json beside the folder, as the build
+writes it.
 """
 
+import json
+import pathlib
 import unittest
 
 import browser
@@ -101,6 +105,12 @@ class Page(unittest.TestCase):
 
     def selection(self, control):
         return self.b.run(browser.element_js("return [el.selectionStart, el.selectionEnd]"), control)
+
+    def limit(self, control):
+        """The field's length limit, as the module's command says it."""
+        kind = "Coefficient" if control in COEFFICIENTS else "Exponent"
+        return self.b.run("return createOrvantelModule().then("
+                          "(m) => m.fieldMaxLength(m.FieldKind[arguments[0]]))", kind)
 
     def dialog_open(self):
         return self.prop("errorBox", "open")
@@ -196,15 +206,15 @@ class Keyboard(Page):
 
     def test_length_limits_bound_typing_and_pasting(self):
         for control in ENTRY_FIELDS:
-            limit = 4 if control in COEFFICIENTS else 2
+            limit = self.limit(control)
             with self.subTest(control):
                 self.click(control)
-                self.keys(Keys.END, "23456")
-                self.assertEqual(self.value(control), "123456"[:limit])
+                self.keys(Keys.END, "234567")
+                self.assertEqual(self.value(control), "1234567"[:limit])
                 self.assertEqual(self.prop(control, "maxLength"), limit)
                 if self.b.can("paste keys"):
-                    self.paste(control, "98765")
-                    self.assertEqual(self.value(control), "98765"[:limit])
+                    self.paste(control, "987654")
+                    self.assertEqual(self.value(control), "987654"[:limit])
 
     def test_only_pasting_brings_other_characters_and_the_command_judges_them(self):
         self.needs("paste keys")
