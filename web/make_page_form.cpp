@@ -133,6 +133,15 @@ std::string Attribute(std::string_view name, std::string_view value) {
   return std::string(" ") + std::string(name) + "=\"" + Escaped(value) + "\"";
 }
 
+// The control's accessible name, where neither a label nor its own text (a
+// button's) says it.
+std::string AriaLabel(const FormControl& control) {
+  const std::string_view name = control.accessibleName;
+  bool labelled = name.empty() || (control.kind == ControlKind::Button && name == control.text);
+  for (const FormControl& other : FormControls()) labelled = labelled || NamedBy(other) == &control;
+  return labelled ? "" : Attribute("aria-label", name);
+}
+
 // One control's element. The entry fields stay read-only until the page's
 // script has its module; the coefficients take the full keyboard (phones'
 // digit keypads may lack "-"), the exponents the digits.
@@ -150,8 +159,8 @@ std::string Element(const FormControl& control) {
     return "<span" + id + " aria-hidden=\"true\">" + Escaped(control.text) + "</span>";
   }
   if (control.kind == ControlKind::Button) {
-    return "<button" + id + " type=\"button\"" + described + ">" + Escaped(control.text) +
-           "</button>";
+    return "<button" + id + " type=\"button\"" + AriaLabel(control) + described + ">" +
+           Escaped(control.text) + "</button>";
   }
   std::string input = "<input" + id + " type=\"text\"";
   if (const auto field = EntryFieldKind(control.kind)) {
@@ -166,12 +175,7 @@ std::string Element(const FormControl& control) {
     input += Attribute("value", control.text);
     if (control.readOnly) input += " readonly";
   }
-  bool labelled = false;
-  for (const FormControl& other : FormControls()) labelled = labelled || NamedBy(other) == &control;
-  if (!labelled && *control.accessibleName) {
-    input += Attribute("aria-label", control.accessibleName);
-  }
-  return input + described + ">";
+  return input + AriaLabel(control) + described + ">";
 }
 
 std::string Markup() {
