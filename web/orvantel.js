@@ -98,15 +98,16 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
   const form = byId("Form1");
 
   // Each entry field's kind, as the form's markup names it.
-  const kinds = new Map(
-    [...form.querySelectorAll("[data-field]")].map((field) => [field, FieldKind[field.dataset.field]]),
-  );
-  const coefficients = [...kinds].filter(([, kind]) => kind === FieldKind.Coefficient).map(([f]) => f);
+  const fields = [...form.querySelectorAll("[data-field]")];
+  const kinds = new Map(fields.map((field) => [field, FieldKind[field.dataset.field]]));
+  const coefficients = fields.filter((field) => kinds.get(field) === FieldKind.Coefficient);
   // The focus order is the form's tab order, which its markup keeps.
   const order = [...form.querySelectorAll("input, button")];
   // The fields whose whole text is selected when Enter brings the focus to
   // them: all but the coefficients, which keep their caret.
-  const selectOnEntry = new Set(order.filter((c) => c.matches("input") && !coefficients.includes(c)));
+  const selectOnEntry = new Set(
+    order.filter((control) => control.matches("input") && !coefficients.includes(control)),
+  );
   const result = byId("edres");
   const errorBox = byId("errorBox");
   const errorOk = byId("errorOk");
