@@ -118,10 +118,7 @@ class Page(unittest.TestCase):
         return self.b.run(browser.element_js("return [el.selectionStart, el.selectionEnd]"), control)
 
     def limit(self, control):
-        """The field's length limit, as the module's command says it."""
-        kind = "Coefficient" if control in COEFFICIENTS else "Exponent"
-        return self.b.run("return createOrvantelModule().then("
-                          "(m) => m.fieldMaxLength(m.FieldKind[arguments[0]]))", kind)
+        return self.b.field_max_length("Coefficient" if control in COEFFICIENTS else "Exponent")
 
     def dialog_open(self):
         return self.prop("errorBox", "open")
