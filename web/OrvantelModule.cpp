@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // The page's one way into the command: the five field texts in, the result line
-// or the error box's text out, and the key rules of the fields. Nothing thrown
+// or the error box's text out, the key rules of the fields, and the rule that
+// fits a field's font to its width. Nothing thrown
 // below may reach JavaScript: the calculation's errors come back as its outcome.
 //
 // The calculation skips embind, whose generic invoker and six string copies
@@ -23,6 +24,8 @@
 
 #include "command/CalculateCommand.h"
 #include "command/FieldRules.h"
+#include "command/FittedFontSize.h"
+#include "web/FieldKindName.h"
 
 namespace orvantel {
 
@@ -80,6 +83,15 @@ KeyVerdict JudgeKeyCode(FieldKind kind, unsigned codePoint) { return JudgeKey(ki
 
 unsigned MaxLength(FieldKind kind) { return static_cast<unsigned>(FieldMaxLength(kind)); }
 
+// The rule with the page's measure: measure(pixelSize, text) gives the text's
+// width in pixels, as a canvas draws it in the field's family.
+int FittedSize(FieldKind kind, int designedPixelSize, double room, emscripten::val measure) {
+  return FittedPixelSize(kind, designedPixelSize, room,
+                         [&measure](int pixelSize, std::string_view text) {
+                           return measure(pixelSize, std::string(text)).as<double>();
+                         });
+}
+
 }  // namespace
 
 // Room for `size` bytes of field texts, for JavaScript to fill.
@@ -115,14 +127,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const HandOver* orvantel_calculate(size_t a, siz
 EMSCRIPTEN_BINDINGS(orvantel) {
   using namespace emscripten;
   enum_<FieldKind>("FieldKind")
-      .value("Coefficient", FieldKind::Coefficient)
-      .value("Exponent", FieldKind::Exponent);
+      .value(FieldKindName(FieldKind::Coefficient).data(), FieldKind::Coefficient)
+      .value(FieldKindName(FieldKind::Exponent).data(), FieldKind::Exponent);
   enum_<KeyVerdict>("KeyVerdict")
       .value("Accept", KeyVerdict::Accept)
       .value("Discard", KeyVerdict::Discard)
       .value("NextField", KeyVerdict::NextField);
   function("judgeKey", &JudgeKeyCode);
   function("fieldMaxLength", &MaxLength);
+  function("fittedPixelSize", &FittedSize);
 }
 
 }  // namespace orvantel

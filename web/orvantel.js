@@ -39,21 +39,75 @@ if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator
   navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
-loadModule().then((orvantel) => {
+// Where the baseline of a line of text in the element's font lies: the bottom
+// of an empty inline block, which stands on it.
+function baselineIn(element) {
+  const mark = document.createElement("span");
+  mark.style.display = "inline-block";
+  element.append(mark);
+  const baseline = mark.getBoundingClientRect().bottom;
+  mark.remove();
+  return baseline;
+}
+
+// Puts a field's line of text where its baseline meets the letter's: the line
+// box, measured in the field's font, at the top of the field's content, which
+// is as high as that line, so no engine centres it in its own way.
+function standOnBaseline(field, letter) {
+  const style = getComputedStyle(field);
+  const line = document.createElement("span");
+  line.textContent = field.value;
+  for (const property of ["fontStyle", "fontWeight", "fontSize", "fontFamily"]) {
+    line.style[property] = style[property];
+  }
+  line.style.lineHeight = "normal";
+  field.after(line);
+  const box = line.getBoundingClientRect();
+  const ascent = baselineIn(line) - box.top;
+  line.remove();
+  const top = baselineIn(letter) - ascent - field.getBoundingClientRect().top;
+  field.style.paddingTop = `${top}px`;
+  field.style.paddingBottom = `${field.clientHeight - top - box.height}px`;
+}
+
+// The coefficients' font size: the largest, at most the designed one, at which
+// their widest typed text fits the field, by the command's rule, measured as
+// the field draws its text (the first of its families that is there); then
+// their digits stand on their letter's baseline (the letter follows each in
+// the form). Called once the page's fonts are ready, so the measure is the
+// one shown.
+function fitCoefficients(orvantel, fields) {
+  const context = document.createElement("canvas").getContext("2d");
+  for (const field of fields) {
+    const style = getComputedStyle(field);
+    const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const measure = (pixelSize, text) => {
+      context.font = `${style.fontStyle} ${style.fontWeight} ${pixelSize}px ${style.fontFamily}`;
+      return context.measureText(text).width;
+    };
+    const designed = Math.round(parseFloat(style.fontSize));
+    const size = orvantel.fittedPixelSize(orvantel.FieldKind.Coefficient, designed, room, measure);
+    field.style.fontSize = `${size}px`;
+    standOnBaseline(field, field.nextElementSibling);
+  }
+}
+
+Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
   const { FieldKind, KeyVerdict } = orvantel;
   const byId = (id) => document.getElementById(id);
+  const form = byId("Form1");
 
-  const kinds = new Map([
-    [byId("eda"), FieldKind.Coefficient],
-    [byId("edxa"), FieldKind.Exponent],
-    [byId("edb"), FieldKind.Coefficient],
-    [byId("edxb"), FieldKind.Exponent],
-    [byId("edxp"), FieldKind.Exponent],
-  ]);
-  // The focus order: the formula from left to right, the button, the result.
-  const order = [...kinds.keys(), byId("btncalc"), byId("edres")];
-  // Fields whose whole text is selected when Enter brings the focus to them.
-  const selectOnEntry = new Set([byId("edxa"), byId("edxb"), byId("edxp"), byId("edres")]);
+  // Each entry field's kind, as the form's markup names it.
+  const fields = [...form.querySelectorAll("[data-field]")];
+  const kinds = new Map(fields.map((field) => [field, FieldKind[field.dataset.field]]));
+  const coefficients = fields.filter((field) => kinds.get(field) === FieldKind.Coefficient);
+  // The focus order is the form's tab order, which its markup keeps.
+  const order = [...form.querySelectorAll("input, button")];
+  // The fields whose whole text is selected when Enter brings the focus to
+  // them: all but the coefficients, which keep their caret.
+  const selectOnEntry = new Set(
+    order.filter((control) => control.matches("input") && !coefficients.includes(control)),
+  );
   const result = byId("edres");
   const errorBox = byId("errorBox");
   const errorOk = byId("errorOk");
@@ -199,8 +253,8 @@ loadModule().then((orvantel) => {
     result.scrollLeft = 0;
   }
 
+  fitCoefficients(orvantel, coefficients);
   for (const [field, kind] of kinds) {
-    field.maxLength = orvantel.fieldMaxLength(kind);
     field.addEventListener("keydown", onKeyDown);
     field.addEventListener("beforeinput", onBeforeInput);
     field.addEventListener("drop", (event) => event.preventDefault());
@@ -219,5 +273,5 @@ loadModule().then((orvantel) => {
   errorOk.addEventListener("click", () => errorBox.close());
 
   order[0].focus();
-  byId("Form1").removeAttribute("aria-busy");
+  form.removeAttribute("aria-busy");
 }, showLoadFailure);

@@ -123,6 +123,12 @@ class Browser:
             "el.scrollIntoView({block: 'nearest'}); const r = el.getBoundingClientRect();"
             "return [r.x, r.y, r.width, r.height]"), control)
 
+    def field_max_length(self, kind):
+        """The length limit of a field kind ("Coefficient", "Exponent"), as the
+        module's command says it, asked of a module of the open page's own."""
+        return self.run("return createOrvantelModule().then("
+                        "(m) => m.fieldMaxLength(m.FieldKind[arguments[0]]))", kind)
+
     def click(self, control):
         x, y, width, height = self.box(control)
         self.click_at(x + width / 2, y + height / 2)

@@ -7,8 +7,12 @@
 """The page on a desktop, typed into with real key presses, in one engine.
 
 Usage: browser_test.py SITE_FOLDER [chromium|firefox|webkit]  (build/web/web/site)
+The form's description is read from form.json beside the folder, as the build
+writes it.
 """
 
+import json
+import pathlib
 import unittest
 
 import browser
@@ -27,6 +31,17 @@ ACCESSIBLE = [
     ("btncalc", "Calcular", "button"),
     ("edres", "Resultado", "textbox"),
 ]
+# The command's fitting rule with a canvas's measure in the field's font, as
+# the page takes it, for a family the test chooses: the size it gives.
+FITTED_SIZE_JS = browser.element_js("""
+    const style = getComputedStyle(el);
+    const context = document.createElement('canvas').getContext('2d');
+    const measure = (size, text) => {
+      context.font = `${style.fontWeight} ${size}px ${style.fontFamily}`;
+      return context.measureText(text).width;
+    };
+    return createOrvantelModule().then((m) => m.fittedPixelSize(
+        m.FieldKind.Coefficient, arguments[1], el.clientWidth, measure));""")
 SITE = None
 ENGINE = None
 SERVER = None
@@ -101,6 +116,9 @@ class Page(unittest.TestCase):
 
     def selection(self, control):
         return self.b.run(browser.element_js("return [el.selectionStart, el.selectionEnd]"), control)
+
+    def limit(self, control):
+        return self.b.field_max_length("Coefficient" if control in COEFFICIENTS else "Exponent")
 
     def dialog_open(self):
         return self.prop("errorBox", "open")
@@ -196,15 +214,15 @@ class Keyboard(Page):
 
     def test_length_limits_bound_typing_and_pasting(self):
         for control in ENTRY_FIELDS:
-            limit = 4 if control in COEFFICIENTS else 2
+            limit = self.limit(control)
             with self.subTest(control):
                 self.click(control)
-                self.keys(Keys.END, "23456")
-                self.assertEqual(self.value(control), "123456"[:limit])
+                self.keys(Keys.END, "234567")
+                self.assertEqual(self.value(control), "1234567"[:limit])
                 self.assertEqual(self.prop(control, "maxLength"), limit)
                 if self.b.can("paste keys"):
-                    self.paste(control, "98765")
-                    self.assertEqual(self.value(control), "98765"[:limit])
+                    self.paste(control, "987654")
+                    self.assertEqual(self.value(control), "987654"[:limit])
 
     def test_only_pasting_brings_other_characters_and_the_command_judges_them(self):
         self.needs("paste keys")
@@ -319,11 +337,71 @@ class Results(Page):
         self.assertTrue(any(abs(self.prop("edres", "scrollLeft") - at) <= 1 for at in [0, end]))
 
 
+def description():
+    """The form's description, as the build wrote it beside the site."""
+    return json.loads((pathlib.Path(SITE).parent / "form.json").read_text(encoding="utf-8"))
+
+
+class Form(Page):
+    """The page against the form's description, at the desktop size."""
+
+    def test_every_control_has_the_place_and_size_the_form_gives_it(self):
+        form = description()
+        boxes = self.b.run("""
+            const form = document.getElementById('Form1').getBoundingClientRect();
+            const boxes = {Form1: [0, 0, form.width, form.height]};
+            for (const e of document.querySelectorAll('#Form1 > *')) {
+              const r = e.getBoundingClientRect();
+              boxes[e.id] = [r.left - form.left, r.top - form.top, r.width, r.height];
+            }
+            return boxes;""")
+        expected = {c["name"]: c["place"] for c in form["controls"]}
+        expected["Form1"] = [0, 0, *form["client"]]
+        self.assertEqual(sorted(boxes), sorted(expected))
+        for name, place in expected.items():
+            with self.subTest(name):
+                self.assertEqual([round(v, 2) for v in boxes[name]], place)
+
+    def test_the_page_order_is_the_tab_order_and_the_fonts_their_designed_sizes(self):
+        form = description()
+        stops = sorted((c for c in form["controls"] if c["tabOrder"] >= 0),
+                       key=lambda c: c["tabOrder"])
+        self.assertEqual(self.b.run("return [...document.querySelectorAll('#Form1 > *')]"
+                                    ".filter((e) => e.tabIndex >= 0).map((e) => e.id)"),
+                         [c["name"] for c in stops])
+        for control in form["controls"]:
+            if control["kind"] == "coefficient":
+                continue  # fitted to the field, below
+            with self.subTest(control["name"]):
+                size = self.b.run(browser.element_js(
+                    "return parseFloat(getComputedStyle(el).fontSize)"), control["name"])
+                self.assertEqual(size, control["pixelHeight"])
+
+
 class WideCoefficients(Page):
     TEXTS = ["9999", "-999", "8888", "----"]
 
     def overflow(self, control):
         return self.prop(control, "scrollWidth") - self.prop(control, "clientWidth")
+
+    def designed_size(self, control):
+        return next(c["pixelHeight"] for c in description()["controls"] if c["name"] == control)
+
+    def font_size(self, control):
+        return self.b.run(browser.element_js(
+            "return parseFloat(getComputedStyle(el).fontSize)"), control)
+
+    def test_the_coefficients_take_the_largest_size_at_which_four_digits_fit(self):
+        for control in sorted(COEFFICIENTS):
+            size = self.font_size(control)
+            with self.subTest(control=control, size=size):
+                self.assertLessEqual(size, self.designed_size(control))
+                self.assertEqual(size, self.b.run(FITTED_SIZE_JS, control,
+                                                  self.designed_size(control)))
+                self.b.run(browser.element_js(
+                    "el.value = '9999'; el.style.fontSize = `${arguments[1]}px`"),
+                    control, size + 1)
+                self.assertGreater(self.overflow(control), 0)
 
     def test_every_four_character_coefficient_shows_whole_as_typed(self):
         for control in sorted(COEFFICIENTS):
@@ -333,17 +411,19 @@ class WideCoefficients(Page):
                     self.assertEqual(self.value(control), text)
                     self.assertEqual(self.overflow(control), 0)
 
-    def test_either_free_family_fits_and_draws_every_character(self):
+    def test_either_free_family_fits_at_the_rules_size_and_draws_every_character(self):
         self.needs("fonts used")
         cdp = self.b.cdp
         cdp("DOM.enable", {})
         cdp("CSS.enable", {})
+        designed = self.designed_size("eda")
         for family in ["Liberation Sans", "DejaVu Sans"]:
+            self.b.run(browser.element_js("el.style.fontFamily = arguments[1]"), "eda", family)
+            size = self.b.run(FITTED_SIZE_JS, "eda", designed)
+            self.b.run(browser.element_js("el.style.fontSize = `${arguments[1]}px`"), "eda", size)
             for text in self.TEXTS:
-                with self.subTest(family=family, text=text):
-                    self.b.run(browser.element_js(
-                        "el.style.fontFamily = arguments[1]; el.value = arguments[2]"),
-                        "eda", family, text)
+                with self.subTest(family=family, size=size, text=text):
+                    self.b.run(browser.element_js("el.value = arguments[1]"), "eda", text)
                     self.assertEqual(self.overflow("eda"), 0)
                     self.assertEqual(self.drawn_in("eda"), [family])
 

@@ -71,9 +71,11 @@ class Phone(unittest.TestCase):
         # What a field holding "1" has after text arrives: digits stay, other
         # characters take the whole text back, the length limit cuts.
         common = [("7", "17"), ("a", "1"), (",", "1"), ("7a", "1")]
+        limits = {kind: self.b.field_max_length(kind.capitalize())
+                  for kind in ["coefficient", "exponent"]}
         cases = {
-            "coefficient": common + [("-", "1-"), ("23456", "1234")],
-            "exponent": common + [("-", "1"), ("23456", "12")],
+            "coefficient": common + [("-", "1-"), ("234567", "1234567"[:limits["coefficient"]])],
+            "exponent": common + [("-", "1"), ("234567", "1234567"[:limits["exponent"]])],
         }
         for send in [insert, compose]:
             for control in FIELDS:
