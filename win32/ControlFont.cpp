@@ -4,7 +4,7 @@
 
 #include "win32/ControlFont.h"
 
-#include "win32/FormLayout.h"
+#include "win32/DpiScaling.h"
 #include "win32/TextConversion.h"
 
 namespace orvantel::win32 {

@@ -33,6 +33,17 @@ unsigned WindowDpi(HWND window) noexcept {
   return dpi > 0 ? static_cast<unsigned>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 
+int ScaledLength(int length, unsigned dpi) noexcept {
+  // As MulDiv rounds, halves away from zero, without the Windows API.
+  const long long scaled = static_cast<long long>(length) * dpi;
+  return static_cast<int>(scaled >= 0 ? (scaled + 48) / 96 : (scaled - 48) / 96);
+}
+
+FormRect ScaledPlace(const FormRect& place, unsigned dpi) noexcept {
+  return {ScaledLength(place.left, dpi), ScaledLength(place.top, dpi),
+          ScaledLength(place.width, dpi), ScaledLength(place.height, dpi)};
+}
+
 RECT FrameAround(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle,
                  unsigned dpi) noexcept {
   static const auto adjustForDpi =

@@ -5,6 +5,7 @@
 #include "win32/ErrorReport.h"
 
 #include "command/ErrorText.h"
+#include "command/ProgramTitle.h"
 #include "win32/TextConversion.h"
 
 namespace orvantel::win32 {
@@ -19,11 +20,7 @@ std::wstring ProgramTitle() {
     }
     path.resize(path.size() * 2);  // cut short: a longer path
   }
-  const std::size_t slash = path.find_last_of(L"\\/");
-  std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-  const std::size_t dot = name.rfind(L'.');
-  if (dot != std::wstring::npos && dot > 0) name.resize(dot);
-  return name;
+  return Utf16FromUtf8(orvantel::ProgramTitle(Utf8FromUtf16(path)));
 }
 
 void ErrorReport(HWND owner, const std::exception& error) {

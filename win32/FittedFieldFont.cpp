@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "command/FittedFontSize.h"
-#include "win32/FormLayout.h"
+#include "win32/DpiScaling.h"
 #include "win32/TextConversion.h"
 
 namespace orvantel::win32 {

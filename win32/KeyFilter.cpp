@@ -48,11 +48,7 @@ LRESULT CALLBACK FilteredFieldProc(HWND field, UINT message, WPARAM wParam, LPAR
       break;
     case WM_CHAR: {
       auto key = static_cast<wchar_t>(wParam);
-      if (static_cast<FieldKind>(kind) == FieldKind::Coefficient) {
-        edaKeyPress(field, key);
-      } else {
-        edxaKeyPress(field, key);
-      }
+      FilterKey(static_cast<FieldKind>(kind), field, key);
       if (key == 0) return 0;
       return DefSubclassProc(field, message, key, lParam);
     }
@@ -66,10 +62,6 @@ LRESULT CALLBACK FilteredFieldProc(HWND field, UINT message, WPARAM wParam, LPAR
 }
 
 }  // namespace
-
-void edaKeyPress(HWND sender, wchar_t& key) { FilterKey(FieldKind::Coefficient, sender, key); }
-
-void edxaKeyPress(HWND sender, wchar_t& key) { FilterKey(FieldKind::Exponent, sender, key); }
 
 void InstallKeyFilter(HWND field, FieldKind kind) {
   SetWindowSubclass(field, FilteredFieldProc, kFilterId, static_cast<DWORD_PTR>(kind));

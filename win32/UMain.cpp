@@ -4,19 +4,20 @@
 
 #include "win32/UMain.h"
 
+#include <optional>
 #include <span>
 
 #include "command/CalculateCommand.h"
 #include "command/FieldRules.h"
 #include "command/FormFonts.h"
 #include "command/WindowPlacement.h"
+#include "form/FormDescription.h"
 #include "win32/DecimalSeparator.h"
 #include "win32/DpiScaling.h"
 #include "win32/EntrySelection.h"
 #include "win32/ErrorReport.h"
 #include "win32/FieldBaseline.h"
 #include "win32/FittedFieldFont.h"
-#include "win32/FormLayout.h"
 #include "win32/KeyFilter.h"
 #include "win32/ScreenPlacement.h"
 #include "win32/TextConversion.h"
@@ -51,13 +52,19 @@ struct NativeControl {
   DWORD extendedStyle;
 };
 
-NativeControl NativeControlOf(const ControlLayout& control) {
+bool IsField(const FormControl& control) {
+  return control.kind != ControlKind::Label && control.kind != ControlKind::Button;
+}
+
+NativeControl NativeControlOf(const FormControl& control) {
   switch (control.kind) {
     case ControlKind::Label:
       return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
     case ControlKind::Button:
       return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0};
-    case ControlKind::Field:
+    case ControlKind::Coefficient:
+    case ControlKind::Exponent:
+    case ControlKind::Result:
       break;
   }
   DWORD style = WS_TABSTOP | ES_AUTOHSCROLL;
@@ -73,17 +80,20 @@ NativeControl NativeControlOf(const ControlLayout& control) {
   return {L"EDIT", style, control.framed ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
-FieldKind FieldKindOf(const ControlLayout& field) {
-  return field.rightAligned ? FieldKind::Coefficient : FieldKind::Exponent;
+// The kind whose widest text a field's font is fitted to: the right-aligned
+// entry fields', which wrap what is wider than they are; none for the others,
+// which keep their typeface's size.
+std::optional<FieldKind> FittedKind(const FormControl& control) {
+  return control.rightAligned ? EntryFieldKind(control.kind) : std::nullopt;
 }
 
 // The label that follows a field in the formula, on its row: X after a, Y
 // after b.
-std::size_t LetterAfter(std::span<const ControlLayout> layout, std::size_t field) {
-  const ClientRect& place = layout[field].place;
+std::size_t LetterAfter(std::span<const FormControl> layout, std::size_t field) {
+  const FormRect& place = layout[field].place;
   std::size_t letter = field;
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    const ClientRect& other = layout[i].place;
+    const FormRect& other = layout[i].place;
     const bool onRow = other.top < place.top + place.height && place.top < other.top + other.height;
     if (layout[i].kind == ControlKind::Label && onRow && other.left >= place.left + place.width &&
         (letter == field || other.left < layout[letter].place.left)) {
@@ -210,25 +220,25 @@ void TForm1::CreateControls() {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
   const auto layout = FormControls();
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    const ControlLayout& control = layout[i];
+    const FormControl& control = layout[i];
     // A hidden label just before a field in the window's order names it to
     // assistive technology, as a label beside a field does.
-    if (control.kind == ControlKind::Field && *control.accessibleName != '\0') {
+    if (IsField(control) && *control.accessibleName != '\0') {
       CreateWindowExW(0, L"STATIC", Utf16FromUtf8(control.accessibleName).c_str(),
                       WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr, instance, nullptr);
     }
     const NativeControl native = NativeControlOf(control);
     // Made at its place: moving a control after costs about as much as making it.
-    const ClientRect place = ScaledPlace(control.place, dpi_);
+    const FormRect place = ScaledPlace(control.place, dpi_);
     const HWND handle = CreateWindowExW(
         native.extendedStyle, native.windowClass, Utf16FromUtf8(control.text).c_str(),
         WS_CHILD | WS_VISIBLE | native.style, place.left, place.top, place.width, place.height,
         window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
     if (control.maxLength > 0) SendMessageW(handle, EM_SETLIMITTEXT, control.maxLength, 0);
-    if (control.kind == ControlKind::Field && !control.readOnly) {
-      InstallKeyFilter(handle, FieldKindOf(control));
+    if (const std::optional<FieldKind> kind = EntryFieldKind(control.kind)) {
+      InstallKeyFilter(handle, *kind);
     }
-    if (control.kind == ControlKind::Field) InstallEntrySelection(handle, !control.rightAligned);
+    if (IsField(control)) InstallEntrySelection(handle, !control.rightAligned);
     controls_.push_back(handle);
   }
 }
@@ -236,7 +246,7 @@ void TForm1::CreateControls() {
 void TForm1::PlaceControls() {
   const auto layout = FormControls();
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    const ClientRect place = ScaledPlace(layout[i].place, dpi_);
+    const FormRect place = ScaledPlace(layout[i].place, dpi_);
     SetWindowPos(controls_[i], nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -247,9 +257,9 @@ void TForm1::GiveFonts() {
   std::vector<FittedSize> fitted;
   const auto layout = FormControls();
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    const Typeface& typeface = ControlTypeface(layout[i].name);
-    if (layout[i].rightAligned) {
-      fonts.push_back(GiveFittedFont(controls_[i], FieldKindOf(layout[i]), typeface, dpi_, fitted));
+    const Typeface& typeface = RoleTypeface(layout[i].fontRole);
+    if (const std::optional<FieldKind> kind = FittedKind(layout[i])) {
+      fonts.push_back(GiveFittedFont(controls_[i], *kind, typeface, dpi_, fitted));
     } else {
       fonts.push_back(CreateControlFont(typeface, dpi_));
       SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
@@ -258,7 +268,7 @@ void TForm1::GiveFonts() {
   // The coefficients' fitted font is smaller than the letters': their digits
   // are lowered onto the letter's baseline.
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    if (!layout[i].rightAligned) continue;
+    if (!FittedKind(layout[i])) continue;
     const std::size_t letter = LetterAfter(layout, i);
     const int letterTop = ScaledPlace(layout[letter].place, dpi_).top;
     const int fieldTop = ScaledPlace(layout[i].place, dpi_).top;
@@ -270,7 +280,7 @@ void TForm1::GiveFonts() {
 }
 
 RECT TForm1::FrameOnScreen() const {
-  const ClientRect client = FormClientArea(dpi_);
+  const FormRect client = ScaledPlace(FormClientArea(), dpi_);
   const RECT frame = FrameAround(client.width, client.height, kWindowStyle, kWindowExStyle, dpi_);
   const POINT place = FittedFramePosition(frame, client.width, client.height);
   return {place.x, place.y, place.x + frame.right - frame.left, place.y + frame.bottom - frame.top};

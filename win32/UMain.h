@@ -15,8 +15,8 @@
 namespace orvantel::win32 {
 
 // The program's window: the formula (a·X^xa + b·Y^xb)^p drawn with five entry
-// fields, the "Calcular" button and the result line, laid out by the table made
-// from the Qt form. The window keeps a pointer to it in GWLP_USERDATA.
+// fields, the "Calcular" button and the result line, laid out as the form
+// describes it. The window keeps a pointer to it in GWLP_USERDATA.
 class TForm1 {
  public:
   // Creates the window and its controls, hidden, at their place for the
@@ -28,7 +28,7 @@ class TForm1 {
 
   HWND Handle() const noexcept { return window_; }
 
-  // The control of that name in the layout, or null.
+  // The control of that name in the form, or null.
   HWND Control(std::string_view name) const noexcept;
 
  private:

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "tests/win32/QtForm.h"
 #include "win32/DpiScaling.h"
 #include "win32/TextConversion.h"
 #include "win32/UMain.h"
@@ -58,7 +57,6 @@ class HiddenWindow : public testing::Test {
   }
 
   win32::TForm1 form_{GetModuleHandleW(nullptr)};
-  const test::QtForm qt_ = test::ReadQtForm(ORVANTEL_QT_FORM);
 };
 
 }  // namespace orvantel::test

@@ -3,19 +3,21 @@
 // SPDX-License-Identifier: MIT
 
 // The window, made hidden and without a display: its controls as Windows holds
-// them, against the Qt form, and what its fields do with the characters they
-// are sent.
+// them, against the form's description, and what its fields do with the
+// characters they are sent.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "command/FieldRules.h"
 #include "command/FormFonts.h"
+#include "form/FormDescription.h"
 #include "tests/win32/HiddenWindow.h"
-#include "tests/win32/QtForm.h"
 #include "win32/DpiScaling.h"
-#include "win32/FormLayout.h"
 #include "win32/TextConversion.h"
 #include "win32/UMain.h"
 
@@ -36,20 +38,20 @@ TEST_F(HiddenWindow, IsFixedWithTheSystemMenuAndMinimiseOnly) {
   EXPECT_STREQ(caption, L"Orvantel");
 }
 
-TEST_F(HiddenWindow, PutsEveryControlAtItsQtFormPlaceScaledToTheDpi) {
+TEST_F(HiddenWindow, PutsEveryControlAtItsFormPlaceScaledToTheDpi) {
   const unsigned dpi = WindowDpi(form_.Handle());
   RECT client{};
   GetClientRect(form_.Handle(), &client);
-  EXPECT_EQ(client.right, ScaledLength(qt_.form.width, dpi));
-  EXPECT_EQ(client.bottom, ScaledLength(qt_.form.height, dpi));
-  for (const test::QtFormWidget& widget : qt_.widgets) {
+  EXPECT_EQ(client.right, ScaledLength(FormClientArea().width, dpi));
+  EXPECT_EQ(client.bottom, ScaledLength(FormClientArea().height, dpi));
+  for (const FormControl& control : FormControls()) {
     RECT place{};
-    GetWindowRect(Control(widget.name), &place);
+    GetWindowRect(Control(control.name), &place);
     MapWindowPoints(nullptr, form_.Handle(), reinterpret_cast<POINT*>(&place), 2);
-    EXPECT_EQ(place.left, ScaledLength(widget.x, dpi)) << widget.name;
-    EXPECT_EQ(place.top, ScaledLength(widget.y, dpi)) << widget.name;
-    EXPECT_EQ(place.right - place.left, ScaledLength(widget.width, dpi)) << widget.name;
-    EXPECT_EQ(place.bottom - place.top, ScaledLength(widget.height, dpi)) << widget.name;
+    EXPECT_EQ(place.left, ScaledLength(control.place.left, dpi)) << control.name;
+    EXPECT_EQ(place.top, ScaledLength(control.place.top, dpi)) << control.name;
+    EXPECT_EQ(place.right - place.left, ScaledLength(control.place.width, dpi)) << control.name;
+    EXPECT_EQ(place.bottom - place.top, ScaledLength(control.place.height, dpi)) << control.name;
   }
 }
 
@@ -67,36 +69,35 @@ TEST_F(HiddenWindow, OpensAtItsDesignedPlaceOrTheLeastMoveThatKeepsItOnTheWorkAr
       << height << " high on " << work.bottom;
 }
 
-TEST_F(HiddenWindow, GivesEachControlItsFontByNameAndPixelHeight) {
+TEST_F(HiddenWindow, GivesEachControlItsRolesFontByNameAndPixelHeight) {
   const unsigned dpi = WindowDpi(form_.Handle());
-  for (const test::QtFormWidget& widget : qt_.widgets) {
-    const auto font = reinterpret_cast<HFONT>(SendMessageW(Control(widget.name), WM_GETFONT, 0, 0));
+  for (const FormControl& control : FormControls()) {
+    const auto font =
+        reinterpret_cast<HFONT>(SendMessageW(Control(control.name), WM_GETFONT, 0, 0));
     LOGFONTW logical{};
-    ASSERT_NE(GetObjectW(font, sizeof logical, &logical), 0) << widget.name;
-    const Typeface& typeface = ControlTypeface(widget.name);
-    EXPECT_EQ(Utf8FromUtf16(logical.lfFaceName), typeface.families.front()) << widget.name;
-    const bool fitted = widget.name == "eda" || widget.name == "edb";
-    if (fitted) {
+    ASSERT_NE(GetObjectW(font, sizeof logical, &logical), 0) << control.name;
+    const Typeface& typeface = RoleTypeface(control.fontRole);
+    EXPECT_EQ(Utf8FromUtf16(logical.lfFaceName), typeface.families.front()) << control.name;
+    if (control.kind == ControlKind::Coefficient) {
       // Taken down where the substituted family's digits are wider.
-      EXPECT_LT(logical.lfHeight, 0) << widget.name;
-      EXPECT_GE(logical.lfHeight, -ScaledLength(typeface.pixelHeight, dpi)) << widget.name;
+      EXPECT_LT(logical.lfHeight, 0) << control.name;
+      EXPECT_GE(logical.lfHeight, -ScaledLength(typeface.pixelHeight, dpi)) << control.name;
     } else {
-      EXPECT_EQ(logical.lfHeight, -ScaledLength(typeface.pixelHeight, dpi)) << widget.name;
+      EXPECT_EQ(logical.lfHeight, -ScaledLength(typeface.pixelHeight, dpi)) << control.name;
     }
-    EXPECT_EQ(logical.lfWeight, typeface.bold ? FW_BOLD : FW_NORMAL) << widget.name;
+    EXPECT_EQ(logical.lfWeight, typeface.bold ? FW_BOLD : FW_NORMAL) << control.name;
   }
 }
 
-TEST_F(HiddenWindow, GivesTheFieldsTheirStylesAndLengthLimits) {
+TEST_F(HiddenWindow, GivesTheFieldsTheirStylesAndTheirKindsLengthLimits) {
   struct Row {
     const char* field;
     bool rightAlignedMultiLine;
     bool readOnlyWithBorder;
-    int limit;
   };
   const Row rows[] = {
-      {"eda", true, false, 4},   {"edb", true, false, 4},   {"edxa", false, false, 2},
-      {"edxb", false, false, 2}, {"edxp", false, false, 2}, {"edres", false, true, 0},
+      {"eda", true, false},   {"edb", true, false},   {"edxa", false, false},
+      {"edxb", false, false}, {"edxp", false, false}, {"edres", false, true},
   };
   for (const Row& row : rows) {
     const HWND field = Control(row.field);
@@ -105,8 +106,9 @@ TEST_F(HiddenWindow, GivesTheFieldsTheirStylesAndLengthLimits) {
     EXPECT_EQ((style & (ES_RIGHT | ES_MULTILINE)) != 0, row.rightAlignedMultiLine) << row.field;
     EXPECT_EQ((style & ES_READONLY) != 0, row.readOnlyWithBorder) << row.field;
     EXPECT_EQ((extended & WS_EX_CLIENTEDGE) != 0, row.readOnlyWithBorder) << row.field;
-    if (row.limit > 0) {
-      EXPECT_EQ(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), row.limit) << row.field;
+    if (const auto kind = EntryFieldKind(FindFormControl(row.field)->kind)) {
+      EXPECT_EQ(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), LRESULT(FieldMaxLength(*kind)))
+          << row.field;
     }
   }
 }
@@ -159,17 +161,25 @@ TEST_F(HiddenWindow, ShowsEveryFourCharacterCoefficientWholeOnOneLineFlushRight)
   }
 }
 
-TEST_F(HiddenWindow, WalksTheTabStopsInTheQtFormsOrderAndWraps) {
+TEST_F(HiddenWindow, WalksTheTabStopsInTheFormsOrderAndWraps) {
+  std::vector<const FormControl*> tabStops;
+  for (const FormControl& control : FormControls()) {
+    if (control.tabOrder >= 0) tabStops.push_back(&control);
+  }
+  std::ranges::sort(tabStops, {}, &FormControl::tabOrder);
+  ASSERT_FALSE(tabStops.empty());
+  std::vector<std::string> expected;
+  for (const FormControl* control : tabStops) expected.emplace_back(control->name);
+  expected.push_back(expected.front());
+
   std::vector<std::string> walk;
-  HWND control = Control(qt_.tabStops.front());
-  for (std::size_t i = 0; i <= qt_.tabStops.size(); ++i) {
-    for (const test::QtFormWidget& widget : qt_.widgets) {
-      if (form_.Control(widget.name) == control) walk.push_back(widget.name);
+  HWND control = Control(expected.front());
+  for (std::size_t i = 0; i <= tabStops.size(); ++i) {
+    for (const FormControl& named : FormControls()) {
+      if (form_.Control(named.name) == control) walk.emplace_back(named.name);
     }
     control = GetNextDlgTabItem(form_.Handle(), control, FALSE);
   }
-  std::vector<std::string> expected = qt_.tabStops;
-  expected.push_back(qt_.tabStops.front());
   EXPECT_EQ(walk, expected);
 }
 

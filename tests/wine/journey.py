@@ -25,16 +25,28 @@ from pixels import grab, lowest_ink_row  # noqa: E402
 from winesession import Session  # noqa: E402
 
 GOLDEN = os.path.join(os.path.dirname(__file__), "..", "command", "golden", "expansions.tsv")
-# The form both windows are made from; it names each control for screen readers.
-FORM = os.path.join(os.path.dirname(__file__), "..", "..", "ui", "UMain.ui")
+# The form's description, which the program's window is built from: each
+# control's place, length limit and name for screen readers.
+FORM = ElementTree.parse(os.path.join(os.path.dirname(__file__), "..", "..", "form", "UMain.ui"))
 ENTRIES = ("eda", "edxa", "edb", "edxb", "edxp")  # left to right in the formula
 FIELD_OF = dict(zip(("a", "xa", "b", "xb", "p"), ENTRIES))
-LIMIT = {"eda": 4, "edb": 4, "edxa": 2, "edxb": 2, "edxp": 2}
 TYPABLE = {"eda": "0123456789-", "edb": "0123456789-"}  # the others take digits only
+
+
+def form_property(widget, name, kind):
+    return widget.find(f"property[@name='{name}']/{kind}")
+
+
+def form_rect(widget):
+    rect = form_property(widget, "geometry", "rect")
+    return tuple(int(rect.find(k).text) for k in ("x", "y", "width", "height"))
+
+
+WIDGETS = {widget.get("name"): widget for widget in FORM.getroot().iter("widget")}
+CLIENT = form_rect(FORM.getroot().find("widget"))[2:]
+LIMIT = {name: int(form_property(WIDGETS[name], "maxLength", "number").text) for name in ENTRIES}
 # The designed places at 96 dpi: left, top, width, height in the client area.
-DESIGN = {"eda": (32, 39, 41, 26), "edxa": (88, 16, 25, 23), "edb": (144, 39, 41, 26),
-          "edxb": (200, 16, 25, 23), "edxp": (256, 8, 33, 23), "edres": (8, 112, 337, 31),
-          "btncalc": (272, 72, 75, 25)}
+DESIGN = {name: form_rect(WIDGETS[name]) for name in ENTRIES + ("edres", "btncalc")}
 FRAME_PLACE = (530, 367)
 # MSAA's roles for an edit control and a push button (ROLE_SYSTEM_TEXT,
 # ROLE_SYSTEM_PUSHBUTTON), as Windows' oleacc gives them; wine 8's gives its
@@ -154,7 +166,7 @@ def first_checks(journey, dpi):
     window = journey.start()
     frame = window.frame
     check(frame["title"] == "Orvantel", f"caption 'Orvantel' ({frame['title']!r})")
-    check(frame["client"][2:] == [352 * dpi // 96, 150 * dpi // 96],
+    check(frame["client"][2:] == [v * dpi // 96 for v in CLIENT],
           f"client area {frame['client'][2:]} at {dpi} dpi")
     check(frame["sysmenu"] and frame["minimizebox"] and not frame["maximizebox"]
           and not frame["thickframe"], "fixed border, system menu and minimise only")
@@ -182,9 +194,8 @@ def first_checks(journey, dpi):
 
 def accessible_names():
     """Each named control's accessible name in the form."""
-    widgets = ElementTree.parse(FORM).getroot().iter("widget")
-    return {widget.get("name"): node.text for widget in widgets
-            if (node := widget.find("property[@name='accessibleName']/string")) is not None}
+    return {name: node.text for name, widget in WIDGETS.items()
+            if (node := form_property(widget, "accessibleName", "string")) is not None}
 
 
 def screen_reader(journey):
