@@ -310,6 +310,8 @@ class WebKit(SeleniumBrowser):
                       "which the page refuses, so only the context menu pastes",
         "console": "no way to read the console",
         "pixel ratio": "MiniBrowser draws at the screen's pixel ratio, 1",
+        "resize": "MiniBrowser's window is no narrower than 447 px, and the frame that "
+                  "stands in for a phone is made with the page",
     }
 
     def __init__(self):

@@ -155,6 +155,22 @@ class Layout(unittest.TestCase):
                     BROWSER.run("document.getElementById('btncalc').focus()")  # no caret in a
                     self.assertLessEqual(pixels.baseline_gap(BROWSER, coefficient, letter), 1)
 
+    def test_the_coefficients_keep_their_fit_when_the_page_turns_to_the_phone_layout(self):
+        # A tablet turned on its side, a window narrowed: the page is not loaded again.
+        if not BROWSER.can("resize"):
+            self.skipTest(f"{BROWSER.name}: {BROWSER.cannot['resize']}")
+        sizes = "['eda', 'edb'].map((id) => getComputedStyle(document.getElementById(id)).fontSize)"
+        phone(360)
+        fresh = BROWSER.run("return " + sizes)
+        BROWSER.viewport(1024, 400)
+        BROWSER.open(SERVER.address + "index.html", "pt-BR")
+        BROWSER.viewport(360, 740, scale=3, mobile=True)
+        self.assertEqual(BROWSER.run("return " + sizes), fresh)
+        for coefficient, letter in [("eda", "Label2"), ("edb", "Label3")]:
+            with self.subTest(coefficient=coefficient):
+                BROWSER.run("document.getElementById('btncalc').focus()")
+                self.assertLessEqual(pixels.baseline_gap(BROWSER, coefficient, letter), 1)
+
     def test_the_desktop_keeps_its_sizes(self):
         page = self.measure(1024, mobile=False)
         self.assertEqual(page["formWidth"], 352)
