@@ -71,7 +71,7 @@ ApplicationFontLoan::ApplicationFontLoan(const QFont& lent) : own_(QApplication:
 
 ApplicationFontLoan::~ApplicationFontLoan() { QApplication::setFont(own_); }
 
-void ApplyControlLooks(QWidget& form) {
+void ApplyControlLooks(QWidget& form, const std::vector<EntryField>& entryFields) {
   for (const FormControl& description : FormControls()) {
     const Typeface& typeface = RoleTypeface(description.fontRole);
     if (&typeface == &FormTypeface()) continue;
@@ -79,7 +79,7 @@ void ApplyControlLooks(QWidget& form) {
       control->setFont(FontOf(typeface));
     }
   }
-  for (const EntryField& entry : EntryFieldsOf(form)) {
+  for (const EntryField& entry : entryFields) {
     QPalette palette = entry.field->palette();
     palette.setBrush(QPalette::Base, Qt::transparent);
     entry.field->setPalette(palette);

@@ -48,8 +48,9 @@ class ApplicationFontLoan {
   const QFont own_;
 };
 
-// Gives each control its font role's font and lets the entry fields show the
-// window through them, each at a size that shows its widest typed text whole.
-void ApplyControlLooks(QWidget& form);
+// Gives each control its font role's font and lets the form's entry fields
+// (EntryFieldsOf) show the window through them, each at a size that shows its
+// widest typed text whole.
+void ApplyControlLooks(QWidget& form, const std::vector<EntryField>& entryFields);
 
 }  // namespace orvantel

@@ -47,8 +47,8 @@ TForm1::TForm1(QWidget* parent)
     const ApplicationFontLoan loan(font());
     ui_->setupUi(this);
   }
-  ApplyControlLooks(*this);
   entryFields_ = EntryFieldsOf(*this);
+  ApplyControlLooks(*this, entryFields_);
   PlaceOnScreen();
   // Labels take the size of their captions in the fonts this machine has.
   for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
