@@ -117,6 +117,10 @@ class Page(unittest.TestCase):
     def selection(self, control):
         return self.b.run(browser.element_js("return [el.selectionStart, el.selectionEnd]"), control)
 
+    def font_size(self, control):
+        return self.b.run(browser.element_js(
+            "return parseFloat(getComputedStyle(el).fontSize)"), control)
+
     def limit(self, control):
         return self.b.field_max_length("Coefficient" if control in COEFFICIENTS else "Exponent")
 
@@ -373,9 +377,7 @@ class Form(Page):
             if control["kind"] == "coefficient":
                 continue  # fitted to the field, below
             with self.subTest(control["name"]):
-                size = self.b.run(browser.element_js(
-                    "return parseFloat(getComputedStyle(el).fontSize)"), control["name"])
-                self.assertEqual(size, control["pixelHeight"])
+                self.assertEqual(self.font_size(control["name"]), control["pixelHeight"])
 
 
 class WideCoefficients(Page):
@@ -386,10 +388,6 @@ class WideCoefficients(Page):
 
     def designed_size(self, control):
         return next(c["pixelHeight"] for c in description()["controls"] if c["name"] == control)
-
-    def font_size(self, control):
-        return self.b.run(browser.element_js(
-            "return parseFloat(getComputedStyle(el).fontSize)"), control)
 
     def test_the_coefficients_take_the_largest_size_at_which_four_digits_fit(self):
         for control in sorted(COEFFICIENTS):
