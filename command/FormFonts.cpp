@@ -16,24 +16,17 @@ constexpr Typeface kPower{{"Arial Black", "DejaVu Sans", "Liberation Sans"}, 16,
 
 struct RoleFont {
   FontRole role;
-  std::string_view name;
   const Typeface& typeface;
 };
 
 // In the order of FontRole.
 constexpr RoleFont kRoleFonts[] = {
-    {FontRole::Bracket, "bracket", kBracket},    {FontRole::Letter, "letter", kFormula},
-    {FontRole::Operator, "operator", kFormula},  {FontRole::Coefficient, "coefficient", kFormula},
-    {FontRole::Exponent, "exponent", kExponent}, {FontRole::Power, "power", kPower},
-    {FontRole::Button, "button", kFormFont},     {FontRole::Caption, "caption", kFormFont},
-    {FontRole::Result, "result", kPower},
+    {FontRole::Bracket, kBracket},   {FontRole::Letter, kFormula},
+    {FontRole::Operator, kFormula},  {FontRole::Coefficient, kFormula},
+    {FontRole::Exponent, kExponent}, {FontRole::Power, kPower},
+    {FontRole::Button, kFormFont},   {FontRole::Caption, kFormFont},
+    {FontRole::Result, kPower},
 };
-
-constexpr auto kRoles = [] {
-  std::array<FontRole, std::size(kRoleFonts)> roles{};
-  for (std::size_t i = 0; i < roles.size(); ++i) roles[i] = kRoleFonts[i].role;
-  return roles;
-}();
 
 constexpr bool InRoleOrder() {
   for (std::size_t i = 0; i < std::size(kRoleFonts); ++i) {
@@ -48,10 +41,6 @@ const RoleFont& EntryOf(FontRole role) noexcept {
 }
 
 }  // namespace
-
-std::span<const FontRole> FontRoles() noexcept { return kRoles; }
-
-std::string_view FontRoleName(FontRole role) noexcept { return EntryOf(role).name; }
 
 const Typeface& RoleTypeface(FontRole role) noexcept { return EntryOf(role).typeface; }
 

@@ -5,8 +5,6 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <string_view>
 
 namespace orvantel {
 
@@ -32,12 +30,6 @@ enum class FontRole {
   Caption,      // "Resultado"
   Result,       // the result line
 };
-
-// Every role, in the order above.
-std::span<const FontRole> FontRoles() noexcept;
-
-// The role's name in lower case, as the form names it: "bracket", "letter"...
-std::string_view FontRoleName(FontRole role) noexcept;
 
 const Typeface& RoleTypeface(FontRole role) noexcept;
 
