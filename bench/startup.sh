@@ -31,7 +31,7 @@ done
 
 scratch=$(mktemp -d)
 trap x_session_end EXIT INT TERM
-. "$(dirname "$0")/x-session.sh"
+. "$(dirname "$0")/../tools/x11/x-session.sh"
 
 # The same quiet environment for both programs.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch"

@@ -37,7 +37,7 @@ cleanup() {
   x_session_end
 }
 trap cleanup EXIT INT TERM
-. "$(dirname "$0")/x-session.sh"
+. "$(dirname "$0")/../tools/x11/x-session.sh"
 # The server (kept for the whole run) and wine's services, before the first figure.
 "$wineserver" -p
 "$WINE" wineboot >/dev/null 2>&1 </dev/null

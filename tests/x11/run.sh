@@ -14,17 +14,11 @@ build=$(cd "$1" && pwd)
 out="$build/x11"
 mkdir -p "$out"
 
-display=:$((90 + $$ % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $program $wm $xvfb 2>/dev/null || true' EXIT
-program="" wm=""
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$out/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-sleep 1  # openbox takes a moment after announcing itself before it hands out focus
+scratch=$(mktemp -d)
+program=""
+trap '[ -z "$program" ] || kill "$program" 2>/dev/null; x_session_end' EXIT
+x_screen=1280x800x24
+. "$(dirname "$0")/../../tools/x11/x-session.sh"
 
 fail() {
   echo "x11: $*" >&2

@@ -80,7 +80,9 @@ make_root() {
     }
     rm -f "$dir.debootstrap.log"
     mkdir -p "$cache_dir"
-    tar -C "$dir" --numeric-owner -cf "$cache.part" . && mv "$cache.part" "$cache"
+    # Each maker writes a part of its own and renames it, so two roots made at
+    # once never mix their tars.
+    tar -C "$dir" --numeric-owner -cf "$cache.part.$$" . && mv "$cache.part.$$" "$cache"
   else
     echo "root.sh: $suite into $dir, from the debootstrap kept in $cache"
     tar -C "$dir" --numeric-owner -xpf "$cache"

@@ -8,8 +8,8 @@
 # release, as a new user of that release would run them; then the package's
 # checks with that release's validators (appstream, desktop-file-utils, lintian).
 #   sh tools/debian/test.sh [SUITE]    (default trixie; as root)
-# The root is build/roots/SUITE, made anew each time; the checkout is copied
-# into it, without its build folders, so nothing built here is reused.
+# The root is build/roots/SUITE, made anew each time; the files git knows are
+# copied into it at the checkout's path, so nothing built here is reused.
 set -eu
 cd "$(dirname "$0")/../.."
 
@@ -19,11 +19,9 @@ root=build/roots/$suite
 journey_packages="sway wtype grim wl-clipboard jq qt6-wayland dbus-daemon at-spi2-core python3-pyatspi"
 
 sh tools/debian/root.sh make "$suite" "$root"
-mkdir "$root/orvantel"
-tar -c --exclude=./.git --exclude=./build --exclude='./build-*' --exclude=./dist . |
-  tar -x -C "$root/orvantel"
+sh tools/debian/copy-checkout.sh "$root"
 sh tools/debian/root.sh run "$root" sh -ec "
-  cd /orvantel
+  cd '$PWD'
   sh scripts/test.sh
   sh scripts/setup.sh $journey_packages
   sh tools/wayland/journey.sh build/release
