@@ -13,11 +13,16 @@ writes it.
 
 import json
 import pathlib
+import re
+import sys
 import unittest
 
 import browser
 import pixels
 from browser import Keys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "cases"))
+from failure_cases import FIELDS, failure_cases  # noqa: E402
 
 ENTRY_FIELDS = ["eda", "edxa", "edb", "edxb", "edxp"]
 COEFFICIENTS = {"eda", "edb"}
@@ -434,25 +439,19 @@ class WideCoefficients(Page):
 
 
 class Errors(Page):
-    CASES = [
-        # a, b, xa, xb, p, box text
-        ("1", "1", "1", "1", "", "'' is not a valid integer value."),
-        ("-", "1", "1", "1", "1", "'-' is not a valid floating point value."),
-        ("1-", "1", "1", "1", "", "'1-' is not a valid floating point value."),
-        ("1", "", "1", "1", "1", "'' is not a valid floating point value."),
-        ("1", "1", "", "1", "1", "'' is not a valid integer value."),
-        ("0", "1", "1", "1", "1", "Floating point division by zero."),
-        ("9999", "1", "1", "1", "78", "Floating point overflow."),
-        ("1", "1", "1", "1", "67", "Invalid floating point operation."),
-    ]
+    # The failure table's rows that keys can type: the key filter lets digits
+    # into every field and "-" into a and b alone.
+    CASES = [(name, [fields[f] for f in FIELDS], box) for name, fields, _, box in failure_cases()
+             if all(re.fullmatch("[0-9-]*" if f in ("a", "b") else "[0-9]*", t) for f, t in fields.items())]
 
     def test_every_error_kind_opens_the_box_and_changes_nothing(self):
         self.click("btncalc")
         self.assertEqual(self.value("edres"), "X + Y")
-        for *fields, expected in self.CASES:
-            with self.subTest(fields):
+        for name, fields, expected in self.CASES:
+            with self.subTest(name):
                 self.fill(*fields)
                 before = self.values()
+                self.assertEqual([before[control] for control in ("eda", "edb", "edxa", "edxb", "edxp")], fields)
                 self.click("btncalc")
                 self.assertTrue(self.dialog_open())
                 self.assertEqual(self.dialog_text(), expected)

@@ -20,6 +20,7 @@ import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases"))
 from failure_cases import failure_cases  # noqa: E402
 from pixels import grab, lowest_ink_row  # noqa: E402
 from winesession import Session  # noqa: E402
