@@ -82,17 +82,27 @@ class Session:
         return process
 
     def wine(self, *arguments, stdin=None, check=True):
-        # Output through a file, not a pipe: a wine service started on the way
+        # Output through files, not pipes: a wine service started on the way
         # would hold a pipe open, and the caller waiting, long after the program.
-        with tempfile.TemporaryFile(dir=self.scratch) as output:
-            result = subprocess.run([self.env["WINE"], *arguments], env=self.env, input=stdin,
-                                    stdout=output, stderr=subprocess.DEVNULL, timeout=120,
-                                    text=stdin is not None)
-            output.seek(0)
-            text = output.read().decode("utf-8").replace("\r", "")
-        if check and result.returncode != 0:
-            raise RuntimeError(f"wine {' '.join(arguments)}: {result.returncode} {text}")
-        return text
+        for attempt in (1, 2):
+            with tempfile.TemporaryFile(dir=self.scratch) as output, \
+                    tempfile.TemporaryFile(dir=self.scratch) as errors:
+                result = subprocess.run([self.env["WINE"], *arguments], env=self.env, input=stdin,
+                                        stdout=output, stderr=errors, timeout=120,
+                                        text=stdin is not None)
+                output.seek(0)
+                text = output.read().decode("utf-8").replace("\r", "")
+                errors.seek(0)
+                said = errors.read().decode("utf-8", "replace").strip()
+            if result.returncode == 0 or not check:
+                return text
+            # A program that printed nothing did not get to run: on a loaded
+            # machine wine's loader may fail to start it. That is retried once;
+            # a program that ran and failed is not.
+            if text or attempt == 2:
+                break
+            print(f"wine could not run {arguments[0]} ({result.returncode}): {said[-500:]}; again")
+        raise RuntimeError(f"wine {' '.join(arguments)}: {result.returncode} {text} {said[-500:]}")
 
     def probe(self, *arguments, stdin=None, check=True):
         return self.wine(self.probe_exe, *arguments, stdin=stdin, check=check)
