@@ -17,8 +17,8 @@
 # give the same bytes.
 # Installs, on this machine's own architecture, what is missing of the
 # README's packages and of: dpkg-dev lintian zip debootstrap wixl msitools
-# python3-olefile, and gpg to sign (as root, or through sudo, as the arm64
-# package's Debian root needs).
+# python3-olefile librsvg2-bin, and gpg to sign (as root, or through sudo, as
+# the arm64 package's Debian root needs).
 set -eu
 cd "$(dirname "$0")/.."
 fail() {
