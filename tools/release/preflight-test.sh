@@ -70,11 +70,10 @@ chown -R "$nobody:$nobody" "$unprivileged" "$work/home"
 # message that holds EXPECTED, and nothing built.
 refuses() {
   case_name=$1 tree=$2 user=$3 path=$4 expected=$5
-  as=""
-  [ "$user" = root ] || as="setpriv --reuid=$nobody --regid=$nobody --clear-groups"
+  set -- env -i HOME="$work/home" LANG=C.UTF-8 PATH="$path" sh scripts/release.sh
+  [ "$user" = root ] || set -- setpriv --reuid="$nobody" --regid="$nobody" --clear-groups "$@"
   status=0
-  (cd "$tree" && env -i HOME="$work/home" LANG=C.UTF-8 PATH="$path" $as sh scripts/release.sh \
-    >"$work/out" 2>"$work/err") || status=$?
+  (cd "$tree" && "$@" >"$work/out" 2>"$work/err") || status=$?
   [ "$status" -ne 0 ] || fail "$case_name: release.sh went on (status 0): $(cat "$work/out")"
   grep -q -F -- "$expected" "$work/err" ||
     fail "$case_name: the refusal does not say \"$expected\": $(cat "$work/err")"
