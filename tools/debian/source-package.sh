@@ -91,7 +91,7 @@ checkout=$(cd "$here/../.." && pwd)
 root=$checkout/build/roots/source-package${arch:+-$arch}
 out=$checkout/build/source-package${arch:+-$arch}
 
-sh "$here/root.sh" make bookworm "$root" $arch
+sh "$here/root.sh" make bookworm "$root" ${arch:+"$arch"}
 mkdir -p "$root/build"
 cp "$tarball" "$0" "$root/build/"
 sh "$here/root.sh" run "$root" sh /build/source-package.sh --inside "/build/$(basename "$tarball")"
