@@ -10,13 +10,15 @@
 # SHA256SUMS; with ORVANTEL_SIGNING_KEY set (a gpg key id), SHA256SUMS.asc.
 # Every build goes into build/release-artefacts, made anew, so nothing of an
 # earlier build reaches dist/; the arm64 package is built from the tarball in a
-# throwaway Debian root. The version is CMakeLists.txt's; CHANGELOG.md must have
-# an entry for it. SOURCE_DATE_EPOCH is tools/release/version.sh's (the
-# commit's time), so two builds of one commit give the same bytes.
+# throwaway Debian root. The tree is a clean git checkout or the unpacked
+# source tarball (tools/release/preflight.sh). The version is CMakeLists.txt's;
+# CHANGELOG.md must have an entry for it. SOURCE_DATE_EPOCH is
+# tools/release/version.sh's (the commit's time), so two builds of one commit
+# give the same bytes.
 # Installs, on this machine's own architecture, what is missing of the
 # README's packages and of: dpkg-dev lintian zip debootstrap wixl msitools
-# python3-olefile, and gpg to sign (as root, or through sudo, as the arm64
-# package's Debian root needs).
+# python3-olefile librsvg2-bin, and gpg to sign (as root, or through sudo, as
+# the arm64 package's Debian root needs).
 set -eu
 cd "$(dirname "$0")/.."
 fail() {
@@ -28,16 +30,16 @@ fail() {
 # and for its ar members.
 umask 022
 
+# No git, a tree that is not its commit, no root: refused before any build.
+sh tools/release/preflight.sh
 version=$(sh tools/release/version.sh version)
-grep -q "^## \[$version\] - [0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}$" CHANGELOG.md ||
-  fail "CHANGELOG.md has no entry \"## [$version] - YYYY-MM-DD\""
 SOURCE_DATE_EPOCH=$(sh tools/release/version.sh epoch)
 export SOURCE_DATE_EPOCH
 echo "release.sh: Orvantel $version, SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 # The arm64 package's Debian root needs root.
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
-sh scripts/setup.sh dpkg-dev lintian zip debootstrap wixl msitools python3-olefile
+sh scripts/setup.sh dpkg-dev lintian zip debootstrap wixl msitools python3-olefile librsvg2-bin
 [ -z "${ORVANTEL_SIGNING_KEY:-}" ] || sh scripts/setup.sh gpg
 
 build=build/release-artefacts

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "command/FieldRules.h"
 
 namespace orvantel {
@@ -16,15 +14,17 @@ namespace {
 // A face whose glyph advances are rounded up to whole pixels, as hinting does,
 // so that widths do not grow in proportion to the size. "W", which no field
 // accepts, is wider than anything; the minus is wider than the digits when
-// `wideMinus`.
+// `wideMinus`. The advances are in hundredths of the size and rounded up in
+// integers: 0.55 × 20 in double is 11 only where each step rounds to double,
+// and more than 11 in x87's wider registers.
 TextWidthAt HintedFace(bool wideMinus) {
   return [wideMinus](int size, std::string_view text) {
-    double width = 0;
+    int width = 0;
     for (const char c : text) {
-      const double advance = c == 'W' ? 2.0 : c == '-' && wideMinus ? 0.75 : 0.55;
-      width += std::ceil(advance * size);
+      const int advance = c == 'W' ? 200 : c == '-' && wideMinus ? 75 : 55;
+      width += (advance * size + 99) / 100;
     }
-    return width;
+    return static_cast<double>(width);
   };
 }
 

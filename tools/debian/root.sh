@@ -5,11 +5,15 @@
 # SPDX-License-Identifier: MIT
 
 # A fresh Debian root, as a new user's machine would be, and commands run in it.
-#   sh tools/debian/root.sh make SUITE DIR   debootstrap a minbase SUITE into DIR
-#                                            (an old DIR is removed first; the
-#                                            first root of a suite is kept as a
-#                                            tar in build/debian-roots, or in
-#                                            DEBIAN_ROOTS_CACHE when set)
+#   sh tools/debian/root.sh make SUITE DIR [ARCH]
+#                                            debootstrap a minbase SUITE into DIR,
+#                                            of this machine's architecture or of
+#                                            ARCH (one whose programs this kernel
+#                                            runs natively: i386 on amd64); an old
+#                                            DIR is removed first; the first root
+#                                            of a suite and architecture is kept
+#                                            as a tar in build/debian-roots, or
+#                                            in DEBIAN_ROOTS_CACHE when set
 #   sh tools/debian/root.sh run DIR CMD...   CMD inside DIR, as root, through chroot
 #   sh tools/debian/root.sh remove DIR
 # The packages come from the archive that apt on this machine already uses
@@ -66,15 +70,18 @@ remove() {
 make_root() {
   suite=$1
   dir=$2
+  arch=${3:-}
   remove "$dir"
   mkdir -p "$dir"
   from=$(mirror)
-  # One debootstrap per suite and archive in a checkout: later roots of the same
-  # suite unpack its fresh result, which takes seconds instead of minutes.
-  cache="$cache_dir/$suite-$(printf '%s' "$from" | cksum | cut -d' ' -f1).tar"
+  # One debootstrap per suite, architecture and archive in a checkout: later
+  # roots of the same suite unpack its fresh result, which takes seconds
+  # instead of minutes.
+  cache="$cache_dir/$suite${arch:+-$arch}-$(printf '%s' "$from" | cksum | cut -d' ' -f1).tar"
   if [ ! -f "$cache" ]; then
-    echo "root.sh: debootstrap --variant=minbase $suite $dir $from"
-    debootstrap --variant=minbase "$suite" "$dir" "$from" >"$dir.debootstrap.log" 2>&1 || {
+    echo "root.sh: debootstrap --variant=minbase ${arch:+--arch=$arch }$suite $dir $from"
+    debootstrap --variant=minbase ${arch:+--arch="$arch"} "$suite" "$dir" "$from" \
+      >"$dir.debootstrap.log" 2>&1 || {
       tail -n 20 "$dir.debootstrap.log" >&2
       fail "debootstrap of $suite failed (log: $dir.debootstrap.log)"
     }
@@ -131,8 +138,8 @@ run() {
 }
 
 case ${1:-} in
-  make) [ $# -eq 3 ] || fail "usage: root.sh make SUITE DIR"; make_root "$2" "$3" ;;
+  make) [ $# -eq 3 ] || [ $# -eq 4 ] || fail "usage: root.sh make SUITE DIR [ARCH]"; shift; make_root "$@" ;;
   run) [ $# -ge 3 ] || fail "usage: root.sh run DIR CMD..."; shift; run "$@" ;;
   remove) [ $# -eq 2 ] || fail "usage: root.sh remove DIR"; remove "$2" ;;
-  *) fail "usage: root.sh make SUITE DIR | run DIR CMD... | remove DIR" ;;
+  *) fail "usage: root.sh make SUITE DIR [ARCH] | run DIR CMD... | remove DIR" ;;
 esac

@@ -16,11 +16,14 @@
 # package of the same version), the two packages must install the same files
 # but for their documents in /usr/share/doc/orvantel and the lintian override,
 # and each must give its Installed-Size as dpkg-gencontrol counts it.
-#   sh tools/debian/source-package.sh TARBALL [REFERENCE.deb]    (as root)
+#   sh tools/debian/source-package.sh [--arch=ARCH] TARBALL [REFERENCE.deb]   (as root)
 # TARBALL is orvantel-VERSION.tar.gz (or .tar.xz) holding orvantel-VERSION/.
-# The packages and logs go to build/source-package/; the root,
-# build/roots/source-package, is removed after. Needs debootstrap, blhc and
-# hardening-check (devscripts) here.
+# With --arch, the root is of ARCH, natively, as that architecture's buildd
+# builds: i386 on amd64, where the tests (the golden table among them) then
+# run on i386's x87 arithmetic. The packages and logs go to
+# build/source-package/ (build/source-package-ARCH/); the root,
+# build/roots/source-package(-ARCH), is removed after. Needs debootstrap, blhc
+# and hardening-check (devscripts) here.
 set -eu
 
 fail() {
@@ -54,6 +57,8 @@ if [ "${1:-}" = --inside ]; then
   DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc >../build.log 2>&1 ||
     { tail -n 40 ../build.log >&2; fail "dpkg-buildpackage failed"; }
   grep -E '^[0-9]+% tests passed' ../build.log
+  # The table that every platform must give byte for byte.
+  grep -E 'Test +#[0-9]+: Golden\.' ../build.log || fail "the build ran no golden table test"
   cd ..
   changes=$(ls orvantel_"$packaged"_*.changes)
   echo "== lintian on $changes: $(sed -n '/^Files:/,$p' "$changes" | awk 'NF == 5 { printf "%s%s", sep, $5; sep = " " }')"
@@ -67,7 +72,9 @@ if [ "${1:-}" = --inside ]; then
   exit 0
 fi
 
-usage="usage: source-package.sh TARBALL [REFERENCE.deb]"
+usage="usage: source-package.sh [--arch=ARCH] TARBALL [REFERENCE.deb]"
+arch=""
+case ${1:-} in --arch=*) arch=${1#--arch=} && shift ;; esac
 tarball=$(realpath "${1:?$usage}")
 reference=${2:-}
 [ -f "$tarball" ] || fail "no tarball $tarball"
@@ -81,10 +88,10 @@ for tool in blhc hardening-check ninja; do
 done
 here=$(cd "$(dirname "$0")" && pwd)
 checkout=$(cd "$here/../.." && pwd)
-root=$checkout/build/roots/source-package
-out=$checkout/build/source-package
+root=$checkout/build/roots/source-package${arch:+-$arch}
+out=$checkout/build/source-package${arch:+-$arch}
 
-sh "$here/root.sh" make bookworm "$root"
+sh "$here/root.sh" make bookworm "$root" ${arch:+"$arch"}
 mkdir -p "$root/build"
 cp "$tarball" "$0" "$root/build/"
 sh "$here/root.sh" run "$root" sh /build/source-package.sh --inside "/build/$(basename "$tarball")"

@@ -14,7 +14,8 @@
 #   linker marks a program only when every object in it is marked, which
 #   Debian 12's glibc start files (Scrt1.o, crti.o) are not: no program built
 #   on Debian 12 is marked, Debian's own neither. The instructions are there:
-#   main begins with a landing pad (endbr64; paciasp or bti on arm64).
+#   main begins with a landing pad (endbr64, endbr32 on i386; paciasp or bti
+#   on arm64).
 # - fortify: glibc checks a call only where the compiler knows the buffer's
 #   size, and it knows none at the program's memcpy, memmove and memset calls
 #   (they copy within Qt's and the standard library's containers), not even
@@ -36,6 +37,7 @@ for build in "$@"; do
   machine=$(readelf -h "$program" | sed -n 's/^ *Machine: *//p')
   case $machine in
     *X86-64*) objdump=objdump landing=endbr64 branch_flag=-fcf-protection ;;
+    *80386*) objdump=objdump landing=endbr32 branch_flag=-fcf-protection ;;
     *AArch64*) objdump=aarch64-linux-gnu-objdump landing='paciasp|bti' branch_flag=-mbranch-protection=standard ;;
     *) fail "$program: no rule for the machine $machine" ;;
   esac

@@ -9,9 +9,9 @@
 #   sh tools/release/version.sh version   the version of CMakeLists.txt's project()
 #   sh tools/release/version.sh epoch     SOURCE_DATE_EPOCH
 # The epoch is, first found: SOURCE_DATE_EPOCH as set; the commit's time in a
-# git checkout; the time that the source tarball carries in .source-date-epoch
-# (written from the commit's time, so both build the same bytes); midnight UTC
-# of the newest CHANGELOG.md entry's date.
+# git checkout (which therefore needs git); the time that the source tarball
+# carries in .source-date-epoch (written from the commit's time, so both build
+# the same bytes); midnight UTC of the newest CHANGELOG.md entry's date.
 set -eu
 tree=$(cd "$(dirname "$0")/../.." && pwd)
 fail() {
@@ -30,7 +30,10 @@ epoch() {
     echo "$SOURCE_DATE_EPOCH"
   # Only this tree's own .git: a tarball unpacked inside another repository
   # must not take that repository's commit.
-  elif [ -e "$tree/.git" ] && command -v git >/dev/null 2>&1; then
+  elif [ -e "$tree/.git" ]; then
+    # Any other time would stamp a build of the checkout unlike its release.
+    command -v git >/dev/null 2>&1 ||
+      fail "the time of a git checkout is its commit's, and git is not installed (apt-get install git)"
     git -C "$tree" log -1 --format=%ct
   elif [ -f "$tree/.source-date-epoch" ]; then
     sed -n 's/^\([0-9][0-9]*\)$/\1/p' "$tree/.source-date-epoch"
