@@ -31,6 +31,8 @@ constexpr wchar_t kWindowClass[] = L"Orvantel.TForm1";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kWindowExStyle = 0;
 constexpr int kFirstControlId = 100;
+// Posted when the button takes the focus: it shows the default look again.
+constexpr UINT kShowFocusedDefault = WM_APP;
 
 int ControlId(std::size_t index) { return kFirstControlId + static_cast<int>(index); }
 
@@ -191,19 +193,36 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND: {
       const auto button = reinterpret_cast<HWND>(lParam);
-      if (button == nullptr || button != Control("btncalc")) break;
+      const HWND btncalc = Control("btncalc");
+      // The dialog manager sends Enter as IDOK without a control when no button
+      // has the default style; its Tab clears that style from the focused button
+      // too, so the window answers it itself: Enter presses the focused button.
+      if (button == nullptr && LOWORD(wParam) == IDOK) {
+        if (GetFocus() == btncalc) btncalcClick();
+        return 0;
+      }
+      if (button == nullptr || button != btncalc) break;
       switch (HIWORD(wParam)) {
         case BN_CLICKED:
           btncalcClick();
           return 0;
         case BN_SETFOCUS:
+          ShowDefaultLook(button, true);
+          // Again once the dialog manager has moved the focus, which clears it.
+          PostMessageW(window_, kShowFocusedDefault, 0, 0);
+          return 0;
         case BN_KILLFOCUS:
-          ShowDefaultLook(button, HIWORD(wParam) == BN_SETFOCUS);
+          ShowDefaultLook(button, false);
           return 0;
         default:
           return 0;
       }
     }
+    case kShowFocusedDefault:
+      if (const HWND btncalc = Control("btncalc"); GetFocus() == btncalc) {
+        ShowDefaultLook(btncalc, true);
+      }
+      return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
       return FieldColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));

@@ -11,7 +11,9 @@
 # every GUID, in the tables and the summary, in upper case; the summary's
 # template language that of ProductLanguage; its times SOURCE_DATE_EPOCH
 # (tools/release/version.sh); the uninstall entry's InstallLocation set from
-# the install folder before the product is registered, its icon kept; the
+# the install folder before the product is registered, its icon kept; every
+# text in the code page its record names (the database's the .wxs's Codepage,
+# the summary's its PID_CODEPAGE); the
 # program, the licence and the notices installed in one folder, the same
 # bytes as built and as in the tree.
 set -eu
@@ -69,6 +71,16 @@ expect "created $(summary 12), last saved $(summary 13): SOURCE_DATE_EPOCH, $whe
 # msiinfo reads the same stream through libmsi, as Windows would.
 expect "msiinfo reads the template" sh -c 'msiinfo suminfo "$1" | grep -qx "Template: $2"' sh \
   "$msi" "$template"
+
+# msidump writes the database's code page as the one row of _ForceCodepage,
+# and the summary's strings as they are stored.
+wxs=packaging/windows/orvantel.wxs
+codepage=$(sed -n 's/.*<Product .*Codepage="\([0-9]*\)".*/\1/p' "$wxs")
+database=$(tr -d '\r\0' <"$tables/_ForceCodepage.idt" | awk -F '\t' 'NF == 2 { print $1 }')
+expect "the database's code page $database, the .wxs's Codepage $codepage" [ "$database" = "$codepage" ]
+comments=$(sed -n 's/.*Comments="\([^"]*\)".*/\1/p' "$wxs")
+in_its_codepage() { [ "$(summary 6 | iconv -f "CP$(summary 1)" -t UTF-8)" = "$comments" ]; }
+expect "the summary's comments in its code page $(summary 1): $comments" in_its_codepage
 
 # Type 51 sets a property; it must run before RegisterProduct writes the entry.
 action=$(rows CustomAction | awk -F '\t' '$3 == "ARPINSTALLLOCATION" { print $1 }')

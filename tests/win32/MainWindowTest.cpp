@@ -249,6 +249,32 @@ TEST_F(HiddenWindow, EnterWalksToTheButtonSelectingAllButTheCoefficients) {
   EXPECT_EQ(GetFocus(), Control("btncalc"));
 }
 
+TEST_F(HiddenWindow, EnterOnTheFocusedButtonCalculatesWhateverItsStyle) {
+  ShowWindow(form_.Handle(), SW_SHOW);
+  const HWND button = Control("btncalc");
+  // Enter as the message loop hands it to the dialog manager, on the button
+  // with its default style and without it (as a dialog manager's Tab leaves it),
+  // and on the result line, where it presses nothing.
+  struct Row {
+    const char* focus;
+    DWORD buttonStyle;
+    const char* p;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"btncalc", BS_DEFPUSHBUTTON, "2", "X\u00b2 + 2X.Y + Y\u00b2"},
+      {"btncalc", BS_PUSHBUTTON, "3", "X\u00b3 + 3X\u00b2.Y + 3X.Y\u00b2 + Y\u00b3"},
+      {"edres", BS_PUSHBUTTON, "4", "X\u00b3 + 3X\u00b2.Y + 3X.Y\u00b2 + Y\u00b3"}};
+  for (const Row& row : rows) {
+    SetText("edxp", row.p);
+    SetFocus(Control(row.focus));
+    SendMessageW(button, BM_SETSTYLE, row.buttonStyle | BS_NOTIFY, FALSE);
+    MSG enter{GetFocus(), WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+    EXPECT_TRUE(IsDialogMessageW(form_.Handle(), &enter));
+    EXPECT_EQ(Text("edres"), row.expected) << "Enter on " << row.focus << ", p " << row.p;
+  }
+}
+
 TEST_F(HiddenWindow, CalcularShowsTheExpansionFromItsFirstTerm) {
   ClickCalcular();
   EXPECT_EQ(Text("edres"), "X + Y");

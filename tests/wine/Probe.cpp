@@ -12,6 +12,7 @@
 //   probe clip-get                the clipboard's text
 //   probe startup PROGRAM         microseconds from starting PROGRAM to a shown
 //                                 top-level window of its process; then closes it
+//   probe installer-texts MSI     the installer's texts as Windows Installer reads them
 
 #include <windows.h>
 
@@ -19,6 +20,7 @@
 
 #include "AccessibleReport.h"
 #include "Clipboard.h"
+#include "InstallerTexts.h"
 #include "WindowReport.h"
 
 namespace {
@@ -118,8 +120,12 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"startup" && argc == 3) return Startup(std::wstring(L"\"") + argv[2] + L"\"");
+  if (command == L"installer-texts" && argc == 3) {
+    Print(orvantel::probe::ReportInstallerTexts(argv[2]));
+    return 0;
+  }
   Print(
       "usage: probe window TITLE | wait TITLE SECONDS | accessible TITLE | clip-set | clip-get | "
-      "startup PROGRAM");
+      "startup PROGRAM | installer-texts MSI");
   return 2;
 }

@@ -5,17 +5,22 @@
 
 """The installer under wine: `msiexec /i … /qn` puts the program and its
 Start-menu shortcut in place with an uninstall entry of the right version, the
-installed program starts from the shortcut, a later version replaces it, and
-`msiexec /x … /qn` removes it all.
+installed program starts from the shortcut, a later version replaces it, the
+earlier one is then refused, and `msiexec /x … /qn` removes it all. Its texts
+read as the .wxs writes them in a Brazilian prefix and in a Russian one, whose
+ANSI code page (1251) is not theirs (1252).
   tests/wine/installer.py BUILD_DIR DIST_DIR
 BUILD_DIR: the Windows build (its probe); DIST_DIR: scripts/build-windows.sh's output."""
 
 import glob
+import json
 import os
 import re
+import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from journey import check, failures  # noqa: E402
@@ -23,6 +28,12 @@ from winesession import Session  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+WXS = ElementTree.parse(os.path.join(ROOT, "packaging", "windows", "orvantel.wxs"))
+WIX = {"wix": "http://schemas.microsoft.com/wix/2006/wi"}
+# The installer's texts as the .wxs writes them, by the probe's names for them.
+TEXTS = {"shortcut": WXS.find(".//wix:Shortcut", WIX).get("Description"),
+         "downgrade": WXS.find(".//wix:MajorUpgrade", WIX).get("DowngradeErrorMessage"),
+         "comments": WXS.find(".//wix:Package", WIX).get("Comments")}
 
 
 def entries(session):
@@ -34,6 +45,33 @@ def entries(session):
             found = re.search(r"DisplayVersion\s+REG_SZ\s+(\S+)", key)
             versions.append(found.group(1) if found else None)
     return versions
+
+
+def shortcut_description(path):
+    """The description a shell link (.lnk) carries, its NAME_STRING."""
+    with open(path, "rb") as link:
+        data = link.read()
+    (flags,) = struct.unpack_from("<I", data, 20)
+    at = 76  # past the header
+    if flags & 0x1:  # HasLinkTargetIDList
+        at += 2 + struct.unpack_from("<H", data, at)[0]
+    if flags & 0x2:  # HasLinkInfo
+        at += struct.unpack_from("<I", data, at)[0]
+    if not flags & 0x4:  # HasName
+        return None
+    (count,) = struct.unpack_from("<H", data, at)
+    if flags & 0x80:  # IsUnicode
+        text = data[at + 2:at + 2 + 2 * count].decode("utf-16-le")
+    else:
+        text = data[at + 2:at + 2 + count].decode("latin-1")
+    return text.rstrip("\0")  # wine's shell counts the terminating null
+
+
+def texts_read(session, msi, names, where):
+    """The installer's texts as Windows Installer reads them in the session's prefix."""
+    read = json.loads(session.probe("installer-texts", msi))
+    for name in names:
+        check(read[name] == TEXTS[name], f"{name} under {where}: {read[name]!r}")
 
 
 def later_msi(build, folder):
@@ -83,10 +121,24 @@ def main():
         session.wine("msiexec", "/i", later_msi(build, scratch), "/qn")
         check(entries(session) == ["1.0.1.0"], f"1.0.1.0 replaces {version} ({entries(session)})")
         check(os.path.exists(program) and os.path.exists(shortcut), "the later version in place")
+        session.wine("msiexec", "/i", msi, "/qn", check=False)
+        check(entries(session) == ["1.0.1.0"], f"{version} is refused over 1.0.1.0"
+              f" ({entries(session)})")
+        texts_read(session, msi, TEXTS, "pt-BR")
 
         session.wine("msiexec", "/x", os.path.join(scratch, "orvantel-1.0.1.0-x64.msi"), "/qn")
         check(not os.path.exists(program) and not os.path.exists(shortcut)
               and entries(session) == [], "msiexec /x removes the program, shortcut and entry")
+
+    # The shortcut as installed, and the refusal's message, in a code page other than theirs.
+    with Session(prefix + "-ru", probe, locale="ru_RU.UTF-8") as session:
+        session.wine("msiexec", "/i", msi, "/qn")
+        placed = [path.replace(prefix, prefix + "-ru") for path in shortcuts]
+        placed = [path for path in placed if os.path.exists(path)]
+        described = shortcut_description(placed[0]) if placed else None
+        check(described == TEXTS["shortcut"], f"the installed shortcut under ru-RU: {described!r}")
+        texts_read(session, msi, ("shortcut", "downgrade"), "ru-RU")
+        session.wine("msiexec", "/x", msi, "/qn")
     print(f"installer: {len(failures)} failures")
     return 1 if failures else 0
 

@@ -295,6 +295,38 @@ def enter_walk(journey):
           f"Space on the button calculates ({journey.read().text('edres')!r})")
 
 
+# Two calculations whose results differ, taken in turn, so that each Enter
+# shows whether it calculated.
+SQUARE = ({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"}, "4X² + 12X.Y + 9Y²")
+CUBE = ({"a": "2", "b": "-1", "xa": "1", "xb": "1", "p": "3"}, "8X³ - 12X².Y + 6X.Y² - 1Y³")
+BS_TYPEMASK, BS_DEFPUSHBUTTON = 0xF, 1
+# How the focus reaches the button: from the field it starts in, with these keys.
+# wine's dialog manager clears the default look of every button on Tab; the
+# Enter walk moves the focus without it. The focused button looks the default.
+TO_BUTTON = (("Tab x5 from a", "eda", ("Tab",) * 5),
+             ("Shift+Tab x2 from a", "eda", ("shift+Tab",) * 2),
+             ("a click into p, then Tab", "edxp", ("Tab",)),
+             ("the Enter walk from a", "eda", ("Return",) * 5))
+
+
+def enter_on_button(journey):
+    """Enter presses the focused button however the focus came to it."""
+    for case, (name, start, keys) in enumerate(TO_BUTTON):
+        fields, expected = (SQUARE, CUBE)[case % 2]
+        window = journey.fill(fields)
+        journey.s.click(*journey.point(window, start))
+        journey.s.keys(*keys)
+        before = journey.read()
+        journey.s.keys("Return")
+        time.sleep(0.2)
+        shown = journey.read().text("edres")
+        looks = before["btncalc"]["style"] & BS_TYPEMASK
+        check(before.focus() == "btncalc" and looks == BS_DEFPUSHBUTTON
+              and before.text("edres") != expected and shown == expected,
+              f"Enter on the button after {name} calculates (focus in {before.focus()},"
+              f" button type {looks}, {before.text('edres')!r} then {shown!r})")
+
+
 def entry_selection(journey):
     """Tab and Enter enter a and b alike: nothing selected, the caret where it
     was; the exponents and the result line select their whole text."""
@@ -460,6 +492,7 @@ def run(program, probe, prefix, dpi, full, picture_path, reference=None):
             screen_reader(journey)
             characters(journey)
             enter_walk(journey)
+            enter_on_button(journey)
             entry_selection(journey)
             results(journey)
             errors(journey)

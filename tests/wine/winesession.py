@@ -20,18 +20,19 @@ WINESERVER = "/usr/lib/wine/wineserver"
 LOCALE = "pt_BR.UTF-8"
 
 
-def prefix_env(prefix, dpi=96):
-    """Makes the wine prefix at the given dpi (about ten seconds the first
-    time) and gives the environment to run wine in it: WINE is the loader."""
-    listing = subprocess.run(["sh", PREFIX_SCRIPT, "--dpi", str(dpi), "--locale", LOCALE, prefix,
+def prefix_env(prefix, dpi=96, locale=LOCALE):
+    """Makes the wine prefix at the given dpi and user locale (about ten
+    seconds the first time) and gives the environment to run wine in it: WINE
+    is the loader."""
+    listing = subprocess.run(["sh", PREFIX_SCRIPT, "--dpi", str(dpi), "--locale", locale, prefix,
                               "env", "-0"], check=True, capture_output=True).stdout
     return dict(entry.split("=", 1) for entry in listing.decode().split("\0") if "=" in entry)
 
 
 class Session:
-    def __init__(self, prefix, probe, dpi=96, screen="1280x1024x24"):
+    def __init__(self, prefix, probe, dpi=96, screen="1280x1024x24", locale=LOCALE):
         self.prefix = os.path.abspath(prefix)
-        self.env = prefix_env(prefix, dpi)
+        self.env = prefix_env(prefix, dpi, locale)
         self.probe_exe = probe
         self.scratch = tempfile.mkdtemp(prefix="orvantel-wine-")
         self.processes = []
