@@ -13,8 +13,9 @@ that the linker loaded, and for a Linux program the shared libraries that it
 needs. Each input outside the build must match a rule below, so that a library
 new to a link stops the release until its notice is here. Each licence that a
 part's copyright stanzas name is given in full: from the copyright file's own
-paragraph of it, or from /usr/share/common-licenses where that paragraph only
-points there (the notices go where that folder does not exist)."""
+paragraph of it, or, where that paragraph only points to
+/usr/share/common-licenses, from there, once at the end (the notices go where
+that folder does not exist)."""
 
 import fnmatch
 import os
@@ -29,7 +30,8 @@ PARTS = {
                   "libraries", "mingw-w64"),
     "winpthreads": ("winpthreads, mingw-w64's POSIX threads, under the C++ library's threads",
                     "winpthreads"),
-    "libgcc": ("libgcc and libgcc_eh, GCC's low-level runtime and unwinder", "gcc"),
+    "libgcc": ("libgcc, GCC's low-level runtime", "gcc"),
+    "libgcc_eh": ("libgcc_eh, GCC's unwinder for exceptions", "gcc"),
     "gcc-start": ("GCC's start-up files (crtbegin, crtend)", "gcc"),
     "libstdc++": ("libstdc++, GCC's C++ library", "gcc"),
     "libssp": ("libssp, GCC's stack protector and checked string functions", "gcc"),
@@ -76,7 +78,7 @@ RULES = [
     ("/usr/lib/gcc/*-w64-mingw32/*/libssp.a", "libssp"),
     ("/usr/lib/gcc/*-w64-mingw32/*/libssp_nonshared.a", "libssp"),
     ("/usr/lib/gcc/*/*/libgcc.a", "libgcc"),
-    ("/usr/lib/gcc/*/*/libgcc_eh.a", "libgcc"),
+    ("/usr/lib/gcc/*/*/libgcc_eh.a", "libgcc_eh"),
     ("/usr/lib/gcc/*/*/crtbegin*.o", "gcc-start"),
     ("/usr/lib/gcc/*/*/crtend*.o", "gcc-start"),
     ("*/emscripten/cache/sysroot/lib/*/libc.a", "musl"),
@@ -183,15 +185,20 @@ def licence_names(expression):
     return [name for name in names if name]
 
 
+# The texts of /usr/share/common-licenses that the copyright files point to,
+# given once at the end of the notices.
+COMMON_LICENCES = {}
+
+
 def common_licence(block):
     """A licence paragraph whose text is only a pointer to
-    /usr/share/common-licenses, with that file's text put in its place."""
+    /usr/share/common-licenses, pointing instead to the end of the notices,
+    where that file's text is."""
     found = re.search(r"/usr/share/common-licenses/([\w.+-]+)", "\n".join(block))
     if not found:
         return None
-    text = open(found.group(0), encoding="utf-8").read().strip("\n")
-    lines = [" " + line.rstrip() if line.strip() else " ." for line in text.split("\n")]
-    return "\n".join([block[0]] + lines)
+    COMMON_LICENCES[found.group(1)] = open(found.group(0), encoding="utf-8").read().strip("\n")
+    return f"{block[0]}\n Its full text is at the end of this file."
 
 
 def stanzas_text(package, wanted, left_out):
@@ -293,9 +300,11 @@ def main():
     titles = {}
     for part in sorted(parts, key=lambda part: PARTS[part][0]):
         titles.setdefault(PARTS[part][1], []).append(PARTS[part][0])
+    rule = "=" * 78
     for key, heads in sorted(titles.items(), key=lambda item: item[1][0]):
-        rule = "=" * 78
         out += [rule, *heads, rule, "", text_of(key), ""]
+    for name, text in sorted(COMMON_LICENCES.items()):
+        out += [rule, f"License: {name}, its full text", rule, "", text, ""]
     sys.stdout.write("\n".join(out))
 
 

@@ -33,7 +33,8 @@ TRACES = {
     "windows": ["win32/CMakeFiles/orvantel_win32.dir/Main.cpp.obj",
                 f"{MINGW_LIB}/crt2u.o", f"{MINGW_GCC}/crtbegin.o",
                 f"({MINGW_GCC}/libstdc++.a)string-inst.o", f"({MINGW_GCC}/libssp.a)ssp.o",
-                f"({MINGW_GCC}/libgcc.a)_chkstk_ms.o", f"({MINGW_LIB}/libmingwex.a)gdtoa.o",
+                f"({MINGW_GCC}/libgcc.a)_chkstk_ms.o", f"({MINGW_GCC}/libgcc_eh.a)unwind-seh.o",
+                f"({MINGW_LIB}/libmingwex.a)gdtoa.o",
                 f"({MINGW_LIB}/libpthread.a)thread.o", f"({MINGW_LIB}/libkernel32.a)dxxxx.o",
                 f"{MINGW_GCC}/crtend.o"],
     "web": ["web/CMakeFiles/orvantel_module.dir/OrvantelModule.cpp.o",
@@ -106,12 +107,13 @@ class Notices(unittest.TestCase):
         windows, rest = listing.split("* The web page", 1)
         web, linux = rest.split("* The Linux program", 1)
         cases = [
-            (windows, ["libssp", "libstdc++", "libgcc", "crtbegin", "mingw-w64 runtime",
+            (windows, ["libssp", "libstdc++", "libgcc,", "libgcc_eh", "crtbegin", "mingw-w64 runtime",
                        "winpthreads"], ["glibc", "musl", "Windows only"]),
             (web, ["musl", "libc++,", "libc++abi", "compiler-rt", "libunwind", "dlmalloc"],
              ["libssp", "mingw", "GCC"]),
             (linux, ["libgcc", "crtbegin", "GNU C Library", "libqt6core6", "libstdc++6", "libc6"],
-             ["libssp", "libstdc++, GCC's C++ library", "libglx", "libopengl", "Windows only",
+             ["libssp", "libstdc++, GCC's C++ library", "libgcc_eh", "libglx", "libopengl",
+              "Windows only",
               "mingw"]),
         ]
         for section, present, absent in cases:
