@@ -125,7 +125,9 @@ listed() {
 linux_inputs=$(inputs amd64 linux)
 web_inputs=$(inputs web web)
 windows_inputs=$(inputs windows windows && inputs windows-i686 windows-i686)
-llvm="$(em-config LLVM_ROOT)/" # emcc's clang, wasm-ld and llvm-ar: emscripten's LLVM
+# emcc's clang, wasm-ld and llvm-ar (emscripten's LLVM), and acorn, with which
+# it rewrites the JavaScript loader.
+llvm="$(em-config LLVM_ROOT)/"
 clang=${llvm}clang-$(em-config CLANG_ADD_VERSION)
 llvm_version=$(em-config LLVM_ADD_VERSION)
 {
@@ -147,7 +149,7 @@ llvm_version=$(em-config LLVM_ADD_VERSION)
   echo "$web.zip and orvantel.html:"
   # shellcheck disable=SC2086
   listed emcc "$clang" "${llvm}wasm-ld-$llvm_version" "${llvm}llvm-ar-$llvm_version" wasm-opt node \
-    cmake ninja zip /usr/bin/python3 $web_inputs
+    node-acorn cmake ninja zip /usr/bin/python3 $web_inputs
   echo "orvantel-$version-x64.msi, orvantel-$version-x64.zip and orvantel-$version-x86.zip:"
   # shellcheck disable=SC2086
   listed x86_64-w64-mingw32-g++-posix i686-w64-mingw32-g++-posix x86_64-w64-mingw32-ld \
