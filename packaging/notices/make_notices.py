@@ -129,9 +129,10 @@ def is_shared_library(path):
 
 
 def soname(path):
-    dynamic = subprocess.run(["readelf", "-d", path], capture_output=True, text=True,
-                             check=True).stdout
-    found = re.search(r"\(SONAME\)\s+Library soname: \[(.+)\]", dynamic)
+    # readelf's words are the locale's; the tag and the brackets are not.
+    dynamic = subprocess.run(["readelf", "-d", path], capture_output=True, text=True, check=True,
+                             env=dict(os.environ, LC_ALL="C")).stdout
+    found = re.search(r"\(SONAME\).*\[(.+)\]", dynamic)
     return found.group(1) if found else os.path.basename(path)
 
 

@@ -31,4 +31,4 @@ link=$(printf '%s\n' "$link" | sed "s# -o $program # -Wl,--trace,--trace -o $scr
   s# -Wl,--out-implib,[^ ]*##")
 (cd "$build" && eval "$link") >"$trace"
 [ "$ext" != out ] ||
-  readelf -d "$scratch/program.$ext" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/NEEDED \1/p' >>"$trace"
+  LC_ALL=C readelf -d "$scratch/program.$ext" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/NEEDED \1/p' >>"$trace"
