@@ -6,8 +6,8 @@
 
 # Builds the release from nothing into dist/: the source tarball, the Debian
 # packages for amd64 and arm64, the web page as a zip and as one HTML file,
-# the Windows installer and portable zips, the build-info file and
-# SHA256SUMS; with ORVANTEL_SIGNING_KEY set (a gpg key id), SHA256SUMS.asc.
+# the Windows installer and portable zips, the build-info file (the tools and
+# packages that built each) and SHA256SUMS; with ORVANTEL_SIGNING_KEY set (a gpg key id), SHA256SUMS.asc.
 # Every build goes into build/release-artefacts, made anew, so nothing of an
 # earlier build reaches dist/; the arm64 package is built from the tarball in a
 # throwaway Debian root. The tree is a clean git checkout or the unpacked
@@ -114,6 +114,24 @@ if ! cmp -s "$build/THIRD-PARTY-NOTICES" packaging/THIRD-PARTY-NOTICES; then
 fi
 
 echo "== build information"
+# Not Debian's deb822 .buildinfo, which records one dpkg-buildpackage run: these
+# files come from four toolchains on this machine and in a Debian root. Each
+# list names the tools and the packages whose files the build read (headers,
+# start-up files, libraries: tools/release/build-inputs.sh).
+# A tool or package that cannot be listed stops the release, not the list.
+inputs() { sh tools/release/build-inputs.sh "$build/$1" "$traces/$2.txt"; }
+listed() {
+  lines=$(sh tools/release/tool-versions.sh "$@") || fail "the build information is incomplete"
+  printf '%s\n' "$lines" | sed 's/^/  /'
+}
+linux_inputs=$(inputs amd64 linux)
+web_inputs=$(inputs web web)
+windows_inputs=$(inputs windows windows && inputs windows-i686 windows-i686)
+# emcc's clang, wasm-ld and llvm-ar (emscripten's LLVM), and acorn, with which
+# it rewrites the JavaScript loader.
+llvm="$(em-config LLVM_ROOT)/"
+clang=${llvm}clang-$(em-config CLANG_ADD_VERSION)
+llvm_version=$(em-config LLVM_ADD_VERSION)
 {
   echo "Orvantel $version: how each file of the release was built"
   echo
@@ -124,20 +142,23 @@ echo "== build information"
     "$(dpkg --print-architecture), with these Debian packages (package version architecture):"
   echo
   echo "$(basename "$tarball"):"
-  sh tools/release/tool-versions.sh tar gzip git | sed 's/^/  /'
+  listed tar gzip git
   echo "orvantel_${version}_amd64.deb:"
-  sh tools/release/tool-versions.sh g++ ld cmake ninja /usr/bin/python3 qt6-base-dev qt6-base-dev-tools \
-    dpkg-dev gzip | sed 's/^/  /'
+  # shellcheck disable=SC2086 # one word a package
+  listed g++ ld cmake ninja /usr/bin/python3 qt6-base-dev-tools dpkg-dev gzip $linux_inputs
   echo "orvantel_${version}_arm64.deb, from the source tarball in a fresh Debian 12 root:"
   sed 's/^/  /' "$build/arm64/arm64-tools.txt"
   echo "$web.zip and orvantel.html:"
-  sh tools/release/tool-versions.sh emcc clang wasm-ld wasm-opt node cmake ninja zip \
-    /usr/bin/python3 | sed 's/^/  /'
+  # shellcheck disable=SC2086
+  listed emcc "$clang" "${llvm}wasm-ld-$llvm_version" "${llvm}llvm-ar-$llvm_version" wasm-opt node \
+    node-acorn cmake ninja zip /usr/bin/python3 $web_inputs
   echo "orvantel-$version-x64.msi, orvantel-$version-x64.zip and orvantel-$version-x86.zip:"
-  sh tools/release/tool-versions.sh x86_64-w64-mingw32-g++-posix i686-w64-mingw32-g++-posix \
-    x86_64-w64-mingw32-ld i686-w64-mingw32-ld mingw-w64-x86-64-dev mingw-w64-i686-dev cmake ninja \
-    wixl /usr/bin/python3 python3-olefile | sed 's/^/  /'
-} >"dist/orvantel-$version.buildinfo"
+  # shellcheck disable=SC2086
+  listed x86_64-w64-mingw32-g++-posix i686-w64-mingw32-g++-posix x86_64-w64-mingw32-ld \
+    i686-w64-mingw32-ld x86_64-w64-mingw32-windres i686-w64-mingw32-windres rsvg-convert cmake \
+    ninja wixl /usr/bin/python3 python3-olefile $windows_inputs
+} >"$build/build-info.txt"
+mv "$build/build-info.txt" "dist/orvantel-$version-build-info.txt"
 
 # The names in byte order, whatever the locale.
 (cd dist && export LC_ALL=C && sha256sum -- * >"../$build/SHA256SUMS")

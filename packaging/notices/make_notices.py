@@ -9,8 +9,13 @@ those parts come from.
   make_notices.py KIND=TRACE... > THIRD-PARTY-NOTICES
 KIND is windows, web or linux; TRACE is a link's `--trace` output
 (tools/release/link-trace.sh), which names each archive member and object
-that the linker loaded. Each input outside the build must match a rule below,
-so that a library new to a link stops the release until its notice is here."""
+that the linker loaded, and for a Linux program the shared libraries that it
+needs. Each input outside the build must match a rule below, so that a library
+new to a link stops the release until its notice is here. Each licence that a
+part's copyright stanzas name is given in full: from the copyright file's own
+paragraph of it, or, where that paragraph only points to
+/usr/share/common-licenses, from there, once at the end (the notices go where
+that folder does not exist)."""
 
 import fnmatch
 import os
@@ -19,43 +24,63 @@ import subprocess
 import sys
 import textwrap
 
-# A part of a program, where its text comes from: a Debian package's
-# machine-readable copyright file and the stanzas of it whose Files patterns
-# are, or start with, one of the given ones (and with none of the left-out
-# ones); or a fixed statement, for libraries whose licence asks for no notice
-# in a program built with them.
+# A part of a program: its title and where its text comes from, a key of TEXTS.
 PARTS = {
     "mingw-w64": ("The mingw-w64 runtime: start-up code, C extensions, Windows' import "
-                  "libraries", "mingw-w64-common", ["*", "mingw-w64-crt/"], []),
+                  "libraries", "mingw-w64"),
     "winpthreads": ("winpthreads, mingw-w64's POSIX threads, under the C++ library's threads",
-                    "mingw-w64-common", ["mingw-w64-libraries/winpthreads/"],
-                    ["mingw-w64-libraries/winpthreads/tests_pthread/"]),
-    "gcc": ("GCC's runtime: libgcc, start-up files, libstdc++ (Windows only)", "gcc-12-base",
-            None, None),
-    "glibc-start": ("The GNU C Library's start-up files (crt1.o, crti.o, crtn.o) and "
-                    "libc_nonshared.a", None,
-                    "Under the GNU LGPL 2.1 or later, with its exception for these files:\n"
-                    "linking them into a program places no condition on the program.", None),
+                    "winpthreads"),
+    "libgcc": ("libgcc, GCC's low-level runtime", "gcc"),
+    "libgcc_eh": ("libgcc_eh, GCC's unwinder for exceptions", "gcc"),
+    "gcc-start": ("GCC's start-up files (crtbegin, crtend)", "gcc"),
+    "libstdc++": ("libstdc++, GCC's C++ library", "gcc"),
+    "libssp": ("libssp, GCC's stack protector and checked string functions", "gcc"),
+    "glibc-start": ("The GNU C Library's start-up files (Scrt1.o, crti.o, crtn.o) and "
+                    "libc_nonshared.a", "glibc-start"),
     "emscripten": ("Emscripten's runtime: the module's JavaScript loader and its support code",
-                   "emscripten", ["*", "system/lib/embind/"], []),
-    "musl": ("Emscripten's C library, built from musl", "emscripten",
-             ["system/lib/libc/"], []),
-    "compiler-rt": ("LLVM's compiler-rt, as Emscripten builds it", "emscripten",
-                    ["system/lib/compiler-rt/"], []),
-    "libcxx": ("LLVM's libc++, as Emscripten builds it", "emscripten", ["system/lib/libcxx/"], []),
-    "libcxxabi": ("LLVM's libc++abi, as Emscripten builds it", "emscripten",
-                  ["system/lib/libcxxabi/"], []),
-    "libunwind": ("LLVM's libunwind, as Emscripten builds it", "emscripten",
-                  ["system/lib/libunwind/"], []),
-    "dlmalloc": ("dlmalloc, Emscripten's memory allocator", "emscripten",
-                 ["system/lib/dlmalloc.c"], []),
+                   "emscripten"),
+    "musl": ("Emscripten's C library, built from musl", "musl"),
+    "compiler-rt": ("LLVM's compiler-rt, as Emscripten builds it", "compiler-rt"),
+    "libcxx": ("LLVM's libc++, as Emscripten builds it", "libcxx"),
+    "libcxxabi": ("LLVM's libc++abi, as Emscripten builds it", "libcxxabi"),
+    "libunwind": ("LLVM's libunwind, as Emscripten builds it", "libunwind"),
+    "dlmalloc": ("dlmalloc, Emscripten's memory allocator", "dlmalloc"),
 }
 
-# Each input outside the build, by its real path, to its part; the first match wins.
+# Where a text comes from: a Debian package's machine-readable copyright file
+# and the stanzas of it whose Files patterns are, or start with, one of the
+# given ones (and with none of the left-out ones); GCC's runtime library
+# exception; or a fixed statement, for files whose licence asks for no notice
+# in a program built with them.
+TEXTS = {
+    "mingw-w64": ("mingw-w64-common", ["*", "mingw-w64-crt/"], []),
+    "winpthreads": ("mingw-w64-common", ["mingw-w64-libraries/winpthreads/"],
+                    ["mingw-w64-libraries/winpthreads/tests_pthread/"]),
+    "gcc": ("gcc-12-base", None, None),
+    "glibc-start": (None, "Under the GNU LGPL 2.1 or later, with its exception for these files:\n"
+                    "linking them into a program places no condition on the program.", None),
+    "emscripten": ("emscripten", ["*", "system/lib/embind/"], []),
+    "musl": ("emscripten", ["system/lib/libc/"], []),
+    "compiler-rt": ("emscripten", ["system/lib/compiler-rt/"], []),
+    # Solaris' support files are not built for WebAssembly.
+    "libcxx": ("emscripten", ["system/lib/libcxx/"], ["system/lib/libcxx/src/support/solaris/"]),
+    "libcxxabi": ("emscripten", ["system/lib/libcxxabi/"], []),
+    "libunwind": ("emscripten", ["system/lib/libunwind/"], []),
+    "dlmalloc": ("emscripten", ["system/lib/dlmalloc.c"], []),
+}
+
+# Each input outside the build, by its real path, to its part; the first match
+# wins. Each archive is named, so that one new to a link has no rule.
 RULES = [
     ("/usr/*-w64-mingw32/lib/lib*pthread.a", "winpthreads"),
     ("/usr/*-w64-mingw32/lib/*", "mingw-w64"),
-    ("/usr/lib/gcc/*-w64-mingw32/*", "gcc"),
+    ("/usr/lib/gcc/*-w64-mingw32/*/libstdc++.a", "libstdc++"),
+    ("/usr/lib/gcc/*-w64-mingw32/*/libssp.a", "libssp"),
+    ("/usr/lib/gcc/*-w64-mingw32/*/libssp_nonshared.a", "libssp"),
+    ("/usr/lib/gcc/*/*/libgcc.a", "libgcc"),
+    ("/usr/lib/gcc/*/*/libgcc_eh.a", "libgcc_eh"),
+    ("/usr/lib/gcc/*/*/crtbegin*.o", "gcc-start"),
+    ("/usr/lib/gcc/*/*/crtend*.o", "gcc-start"),
     ("*/emscripten/cache/sysroot/lib/*/libc.a", "musl"),
     ("*/emscripten/cache/sysroot/lib/*/libcompiler_rt*.a", "compiler-rt"),
     ("*/emscripten/cache/sysroot/lib/*/libc++abi*.a", "libcxxabi"),
@@ -63,7 +88,6 @@ RULES = [
     ("*/emscripten/cache/sysroot/lib/*/libunwind*.a", "libunwind"),
     ("*/emscripten/cache/sysroot/lib/*/libdlmalloc*.a", "dlmalloc"),
     ("*/emscripten/cache/sysroot/lib/*/lib*.a", "emscripten"),
-    ("/usr/lib/gcc/*-linux-gnu/*", "gcc"),
     ("/usr/lib/*-linux-gnu/crt[1in].o", "glibc-start"),
     ("/usr/lib/*-linux-gnu/Scrt1.o", "glibc-start"),
     ("/usr/lib/*-linux-gnu/libc_nonshared.a", "glibc-start"),
@@ -77,18 +101,23 @@ PROGRAMS = {
 }
 
 
-def loaded_inputs(trace):
-    """The real paths of the files outside the build that a link loaded: ld's
-    `(ARCHIVE)MEMBER` and wasm-ld's `ARCHIVE(MEMBER)` lines name the archive
-    of each member taken, other lines a whole object or library."""
-    found = set()
+def read_trace(trace):
+    """The real paths of the files outside the build that a link loaded, and
+    the shared libraries that the program needs (link-trace.sh's `NEEDED
+    SONAME` lines): ld's `(ARCHIVE)MEMBER` and wasm-ld's `ARCHIVE(MEMBER)`
+    lines name the archive of each member taken, other lines a whole object or
+    library."""
+    found, needed = set(), set()
     for line in open(trace, encoding="utf-8"):
         line = line.strip()
+        if line.startswith("NEEDED "):
+            needed.add(line.split(" ", 1)[1])
+            continue
         member = re.match(r"^\((.+)\)[^()]+$", line) or re.match(r"^(.+\.a)\([^()]+\)$", line)
         path = member.group(1) if member else line
         if os.path.isabs(path):
             found.add(os.path.realpath(path))
-    return found
+    return found, needed
 
 
 def is_shared_library(path):
@@ -97,6 +126,14 @@ def is_shared_library(path):
         return False
     with open(path, "rb") as file:
         return file.read(4) == b"\x7fELF"
+
+
+def soname(path):
+    # readelf's words are the locale's; the tag and the brackets are not.
+    dynamic = subprocess.run(["readelf", "-d", path], capture_output=True, text=True, check=True,
+                             env=dict(os.environ, LC_ALL="C")).stdout
+    found = re.search(r"\(SONAME\).*\[(.+)\]", dynamic)
+    return found.group(1) if found else os.path.basename(path)
 
 
 def shared_library_packages(paths):
@@ -149,15 +186,32 @@ def licence_names(expression):
     return [name for name in names if name]
 
 
+# The texts of /usr/share/common-licenses that the copyright files point to,
+# given once at the end of the notices.
+COMMON_LICENCES = {}
+
+
+def common_licence(block):
+    """A licence paragraph whose text is only a pointer to
+    /usr/share/common-licenses, pointing instead to the end of the notices,
+    where that file's text is."""
+    found = re.search(r"/usr/share/common-licenses/([\w.+-]+)", "\n".join(block))
+    if not found:
+        return None
+    COMMON_LICENCES[found.group(1)] = open(found.group(0), encoding="utf-8").read().strip("\n")
+    return f"{block[0]}\n Its full text is at the end of this file."
+
+
 def stanzas_text(package, wanted, left_out):
     path = f"/usr/share/doc/{package}/copyright"
     blocks = paragraphs(path)
-    chosen, named = [], []
+    chosen, named, inline = [], [], set()
     licences = {}
     for block in blocks:
         files, licence = field(block, "Files"), field(block, "License")
         if files is None and licence is not None:
-            licences.setdefault(licence[0], block)
+            # Copyright files differ in the case of a name (BSD-2-clause, BSD-2-Clause).
+            licences.setdefault(licence[0].lower(), block)
             continue
         if files is None:
             continue
@@ -170,12 +224,17 @@ def stanzas_text(package, wanted, left_out):
             chosen.append(block)
             if licence:
                 named.extend(licence_names(licence[0]))
+                if len(licence) > 1:
+                    inline.add(licence[0].lower())
     if not chosen:
         sys.exit(f"make_notices.py: {path} has no stanza for {wanted}")
     texts = ["\n".join(block) for block in chosen]
     for name in dict.fromkeys(named):
-        if name in licences:
-            texts.append("\n".join(licences[name]))
+        block = licences.get(name.lower())
+        if block is not None:
+            texts.append(common_licence(block) or "\n".join(block))
+        elif name.lower() not in inline:
+            sys.exit(f"make_notices.py: {path} names the licence {name} and holds no text of it")
     return "\n\n".join(texts)
 
 
@@ -193,8 +252,8 @@ def gcc_exception(package):
             "terms.\n\n" + found.group(0).rstrip("\n"))
 
 
-def text_of(part):
-    title, package, wanted, left_out = PARTS[part]
+def text_of(key):
+    package, wanted, left_out = TEXTS[key]
     if package is None:
         return wanted
     if wanted is None:
@@ -207,12 +266,14 @@ def main():
     parts_by_program, dynamic = {}, []
     for argument in sys.argv[1:]:
         kind, trace = argument.split("=", 1)
-        inputs = loaded_inputs(trace)
+        inputs, needed = read_trace(trace)
         shared = {path for path in inputs if is_shared_library(path)}
         # A linker script named lib*.so (libc.so, libm.so) only names other inputs.
         inputs -= {path for path in inputs if path.endswith(".so") and path not in shared}
         if kind == "linux":
-            dynamic = shared_library_packages(shared)
+            # Libraries that the link was offered but the program does not need
+            # (--as-needed dropped them) are no part of it.
+            dynamic = shared_library_packages(path for path in shared if soname(path) in needed)
         parts = parts_by_program.setdefault(kind, set())
         parts.update(part_of(path) for path in inputs - shared)
 
@@ -235,9 +296,16 @@ def main():
                                  "nothing of theirs: " + ", ".join(dynamic) + ".", 78,
                                  initial_indent="  ", subsequent_indent="  ")
         out.append("")
-    for part in sorted(set().union(*parts_by_program.values()), key=lambda part: PARTS[part][0]):
-        rule = "=" * 78
-        out += [rule, PARTS[part][0], rule, "", text_of(part), ""]
+    # Each text once, headed by the parts that it covers.
+    parts = set().union(*parts_by_program.values())
+    titles = {}
+    for part in sorted(parts, key=lambda part: PARTS[part][0]):
+        titles.setdefault(PARTS[part][1], []).append(PARTS[part][0])
+    rule = "=" * 78
+    for key, heads in sorted(titles.items(), key=lambda item: item[1][0]):
+        out += [rule, *heads, rule, "", text_of(key), ""]
+    for name, text in sorted(COMMON_LICENCES.items()):
+        out += [rule, f"License: {name}, its full text", rule, "", text, ""]
     sys.stdout.write("\n".join(out))
 
 

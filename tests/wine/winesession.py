@@ -46,8 +46,9 @@ class Session:
         if not number:
             raise RuntimeError("Xvfb gave no display")
         self.env["DISPLAY"] = ":" + number
-        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+        # openbox keeps its log and session in the cache folder: the session's own.
+        self.wm = subprocess.Popen(["openbox"], env=dict(self.env, XDG_CACHE_HOME=self.scratch),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
             check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                    capture_output=True, text=True)
@@ -63,9 +64,12 @@ class Session:
     def close(self):
         subprocess.run([WINESERVER, "-k"], env=self.env, check=False,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for process in self.processes + [self.wm, self.xvfb]:
+        for process in self.processes + [self.wm]:
             process.kill()
             process.wait()
+        # Ended, not killed, so that it removes its socket in /tmp/.X11-unix.
+        self.xvfb.terminate()
+        self.xvfb.wait()
         shutil.rmtree(self.scratch, ignore_errors=True)
 
     def __enter__(self):

@@ -17,9 +17,10 @@ sh scripts/setup.sh g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 g
   python3 librsvg2-bin
 
 prefix="$PWD/build/windows/wine"
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 # wine's server outlives the tests by half a minute; it is not needed after them.
-trap 'WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true' EXIT
+# It is found in the prefix's environment, with the settings of wine-run.sh's.
+trap '[ ! -f "$prefix/orvantel-prefix" ] || sh tools/cross/wine-prefix.sh --headless \
+  --locale "${LC_ALL:-C.UTF-8}" "$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 
 cmake --preset windows
 cmake --build --preset windows

@@ -33,13 +33,14 @@ shift
 if [ -x /usr/lib/wine/wine64 ]; then WINE=/usr/lib/wine/wine64; else WINE=/usr/lib/wine/wine; fi
 LC_ALL=$locale
 WINEDEBUG=-all
-export WINEPREFIX WINE LC_ALL WINEDEBUG
+TMPDIR=$WINEPREFIX.tmp
+export WINEPREFIX WINE LC_ALL WINEDEBUG TMPDIR
 
 # wine rewrites the user's locale in the registry whenever a program starts
 # under another one, so a prefix is kept at one locale; its settings are noted
 # beside its registry (orvantel-prefix).
 settings="dpi=$dpi locale=$locale graphics=${graphics:-x11}"
-mkdir -p "$(dirname "$WINEPREFIX")"
+mkdir -p "$(dirname "$WINEPREFIX")" "$TMPDIR"
 # One caller at a time makes or changes a prefix; the others wait for it.
 flock -o "$WINEPREFIX.lock" sh -c '
   set -e
@@ -49,11 +50,12 @@ flock -o "$WINEPREFIX.lock" sh -c '
     # A server kept running would keep the old settings.
     "$wineserver" -k || true
   else
-    # No offers to install Mono or Gecko while the prefix is made.
-    WINEDLLOVERRIDES="mscoree,mshtml=" env -u DISPLAY "$WINE" wineboot --init
+    # No offers to install Mono or Gecko while the prefix is made, and no menu
+    # entries and file types in the home folder for the programs it installs.
+    WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" env -u DISPLAY "$WINE" wineboot --init
   fi
   reg() { env -u DISPLAY "$WINE" reg "$@" /f; }
-  # Nor later, and no menu entries in the home folder from installers.
+  # Nor later, from installers.
   for dll in mscoree mshtml winemenubuilder.exe; do
     reg add "HKCU\\Software\\Wine\\DllOverrides" /v $dll /d ""
   done

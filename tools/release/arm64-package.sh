@@ -10,7 +10,8 @@
 # as they are.
 #   sh tools/release/arm64-package.sh orvantel-VERSION.tar.gz OUTPUT_DIR
 # Writes OUTPUT_DIR/orvantel_VERSION_arm64.deb and OUTPUT_DIR/arm64-tools.txt
-# (tools/release/tool-versions.sh inside the root). The root is
+# (tools/release/tool-versions.sh inside the root, with the packages whose
+# files the build read, tools/release/build-inputs.sh). The root is
 # build/roots/release-arm64, removed after. Under faketime (FAKETIME set),
 # the build in the root runs at the same faked time. Needs root and
 # debootstrap.
@@ -40,9 +41,11 @@ sh tools/debian/root.sh run "$root" env TZ="${TZ:-}" LANG="${LANG:-C.UTF-8}" ${L
   $wrap cmake --build build/arm64 >>/build/build.log || { cat /build/build.log >&2; exit 1; }
   $wrap cpack --config build/arm64/CPackConfig.cmake -G DEB -B build/arm64/package >>/build/build.log 2>&1 ||
     { cat /build/build.log >&2; exit 1; }
+  sh tools/release/link-trace.sh build/arm64 ui/orvantel /build/arm64-trace.txt
+  inputs=\$(sh tools/release/build-inputs.sh build/arm64 /build/arm64-trace.txt)
   { echo \"the root: Debian \$(cat /etc/debian_version)\"
     sh tools/release/tool-versions.sh aarch64-linux-gnu-g++ aarch64-linux-gnu-ld cmake ninja python3 \
-      qt6-base-dev:arm64 qt6-base-dev-tools dpkg-dev; } >/build/arm64-tools.txt
+      qt6-base-dev-tools dpkg-dev gzip \$inputs; } >/build/arm64-tools.txt
 "
 mkdir -p "$output"
 cp "$root/build/$name/build/arm64/package/"orvantel_*_arm64.deb "$root/build/arm64-tools.txt" "$output/"

@@ -7,7 +7,9 @@
 # Links a built program once more, as its build links it, into a scratch file
 # with the linker's trace on, and writes the trace: every object and archive
 # member that the link loaded, which packaging/notices/make_notices.py turns
-# into the notices. The built program is left as it is.
+# into the notices; for a Linux program also a line "NEEDED SONAME" for each
+# shared library that it needs, as the linker offers it more than it keeps
+# (--as-needed). The built program is left as it is.
 #   sh tools/release/link-trace.sh BUILD_DIR PROGRAM TRACE
 # PROGRAM is the program's path inside BUILD_DIR, as the build names it
 # (win32/orvantel.exe, web/site/orvantel_module.js, ui/orvantel).
@@ -28,3 +30,5 @@ ext=${ext#*.}
 link=$(printf '%s\n' "$link" | sed "s# -o $program # -Wl,--trace,--trace -o $scratch/program.$ext #;
   s# -Wl,--out-implib,[^ ]*##")
 (cd "$build" && eval "$link") >"$trace"
+[ "$ext" != out ] ||
+  LC_ALL=C readelf -d "$scratch/program.$ext" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/NEEDED \1/p' >>"$trace"
