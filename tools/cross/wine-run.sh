@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 
 # SPDX-FileCopyrightText: 2026 The Orvantel developers
 #
@@ -12,7 +12,7 @@
 # Usage: tools/cross/wine-run.sh [--dpi DPI] PREFIX [PROGRAM [ARGUMENT...]]
 # PREFIX is made on first use, at 96 pixels per inch or DPI; without a program
 # the prefix is only made ready.
-set -euo pipefail
+set -eu
 usage="usage: wine-run.sh [--dpi DPI] PREFIX [PROGRAM [ARGUMENT...]]"
 if [ "${1:-}" != --in-prefix ]; then
   dpi=96
@@ -25,7 +25,7 @@ if [ "${1:-}" != --in-prefix ]; then
   unset DISPLAY WAYLAND_DISPLAY
   # The rest runs again in the prefix's environment.
   exec sh "$(dirname "$0")/wine-prefix.sh" --headless --dpi "$dpi" --locale "${LC_ALL:-C.UTF-8}" \
-    "$prefix" bash "$0" --in-prefix "$@"
+    "$prefix" sh "$0" --in-prefix "$@"
 fi
 shift
 
@@ -37,4 +37,11 @@ shift
 flock -o "$WINEPREFIX.lock" sh -c 'if /usr/lib/wine/wineserver -p30; then "$WINE" wineboot; fi' \
   </dev/null >/dev/null 2>&1 || true
 [ $# -eq 0 ] && exit 0
-"$WINE" "$@" | tr -d '\r'
+# The program's status, not tr's: it comes back on a descriptor of its own.
+exec 4>&1
+status=$({ {
+  code=0
+  "$WINE" "$@" || code=$?
+  echo "$code" >&3
+} | tr -d '\r' >&4; } 3>&1)
+exit "$status"
