@@ -18,7 +18,7 @@ cd "$(dirname "$0")/../../.."
 . tools/ci/needs.sh
 needs_root "for a /tmp of its own"
 needs x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix i686-w64-mingw32-g++-posix:g++-mingw-w64-i686-posix \
-  wine64 wixl msiinfo:msitools Xvfb:xvfb openbox xdotool convert:imagemagick rsvg-convert:librsvg2-bin
+  /usr/lib/wine/wine64:wine64 wixl msiinfo:msitools Xvfb:xvfb openbox xdotool convert:imagemagick rsvg-convert:librsvg2-bin
 
 sh tools/cross/host-untouched.sh sh tools/cross/windows.sh
 sh tools/cross/host-untouched.sh sh -ec '
