@@ -216,8 +216,10 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
   }
 
   // As the window's box: the focus stays on OK until the box closes, wherever a
-  // click goes (its text, its title, the backdrop), so Enter and Space close it.
-  // A press on anything but OK would move the focus to the dialog or the page.
+  // click goes (its text, its title, the backdrop) or a key sends it, so Enter,
+  // Space and Escape close it. A press on anything but OK would move the focus
+  // to the dialog or the page; Tab and Shift+Tab from OK, the box's one control,
+  // to the browser's toolbar, where the next keys would reload the page.
   document.addEventListener(
     "mousedown",
     (event) => {
@@ -231,8 +233,11 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
   document.addEventListener(
     "keydown",
     (event) => {
-      if (!errorBox.open || event.target === errorOk) return;
-      if (event.key === "Enter" || event.key === " ") {
+      if (!errorBox.open) return;
+      if (event.key === "Tab") {
+        event.preventDefault();
+        errorOk.focus();
+      } else if (event.target !== errorOk && ["Enter", " ", "Escape"].includes(event.key)) {
         event.preventDefault();
         errorBox.close();
       }

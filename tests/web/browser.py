@@ -192,12 +192,13 @@ class Chromium(SeleniumBrowser):
 
     name = "chromium"
 
-    def __init__(self):
+    def __init__(self, display=None):
+        """Headless, or a visible window on the X display given."""
         self.profile = tempfile.mkdtemp(prefix="orvantel-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = find_program("CHROMIUM", "chromium", "chromium-browser")
         flags = [
-            "--headless",
+            *([] if display else ["--headless"]),
             "--disable-gpu",
             "--disable-quic",
             "--no-first-run",
@@ -214,7 +215,8 @@ class Chromium(SeleniumBrowser):
         for flag in flags:
             options.add_argument(flag)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        service = Service(find_program("CHROMEDRIVER", "chromedriver"))
+        service = Service(find_program("CHROMEDRIVER", "chromedriver"),
+                          env={**os.environ, "DISPLAY": display} if display else None)
         self.driver = webdriver.Chrome(service=service, options=options)
         self.cdp = self.driver.execute_cdp_cmd
 
@@ -422,7 +424,8 @@ class Firefox(Browser):
         "fonts used": "no way to read which fonts drew a text",
     }
 
-    def __init__(self):
+    def __init__(self, display=None):
+        """Headless, or a visible window on the X display given."""
         import websocket  # Debian's python3-websocket; only Firefox needs it
 
         self.profile = tempfile.mkdtemp(prefix="orvantel-firefox-")
@@ -446,10 +449,11 @@ class Firefox(Browser):
         )
         self.log = open(pathlib.Path(self.profile) / "firefox.log", "w+")
         self.process = subprocess.Popen(
-            [find_program("FIREFOX", "firefox-esr", "firefox"), "--headless", "--no-remote",
-             "--profile", self.profile, "--remote-debugging-port=0",
+            [find_program("FIREFOX", "firefox-esr", "firefox"), *([] if display else ["--headless"]),
+             "--no-remote", "--profile", self.profile, "--remote-debugging-port=0",
              f"--width={self.width}", f"--height={self.height}", "about:blank"],
             stdout=self.log, stderr=self.log,
+            env={**os.environ, "DISPLAY": display} if display else None,
         )
         address = self.wait_for_address()
         # Firefox refuses a connection that names an origin.
@@ -598,6 +602,38 @@ def from_remote(remote):
 
 def start(engine):
     return {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}[engine]()
+
+
+def start_visible(engine):
+    """The engine in a visible window on an X server of its own, with openbox, so
+    that `press` gives it key presses from the X server, as a keyboard does: a
+    driver's simulated Tab stays in the page, where a real one may leave it for
+    the browser's toolbar. WebKit's window is always so."""
+    if engine == "webkit":
+        started = WebKit()
+    else:
+        stack = contextlib.ExitStack()
+        display = stack.enter_context(xvfb())
+        stack.enter_context(window_manager(display))
+        started = {"chromium": Chromium, "firefox": Firefox}[engine](display)
+        started.display = display
+        close = started.close
+
+        def close_all():
+            close()
+            stack.close()
+
+        started.close = close_all
+
+    def press(*names):
+        """xdotool's key names ("Tab", "shift+Tab", "Return"), pressed in turn on
+        the focused window."""
+        subprocess.run([find_program("XDOTOOL", "xdotool"), "key", "--delay", "60", *names],
+                       env={**os.environ, "DISPLAY": started.display}, check=True)
+        time.sleep(0.2)  # the last key's events reach the page
+
+    started.press = press
+    return started
 
 
 def engine_from_arguments():
