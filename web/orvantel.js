@@ -16,11 +16,16 @@ const loadFailure =
   "ou sirva esta pasta por um servidor web (por exemplo, python3 -m http.server dentro " +
   "dela) e abra no navegador o endereço que ele mostrar.";
 
+// The build's mark on the addresses of the served page's files ("?v=..."),
+// which the module's WebAssembly file takes too, so that it comes from the same
+// build as the page; the single file has none.
+const buildMark = document.currentScript.src ? new URL(document.currentScript.src).search : "";
+
 function loadModule() {
   if (typeof WebAssembly !== "object" || typeof createOrvantelModule !== "function") {
     return Promise.reject(new Error("no WebAssembly module"));
   }
-  return createOrvantelModule();
+  return createOrvantelModule({ locateFile: (name, folder) => folder + name + buildMark });
 }
 
 // Without the module nothing can be typed or calculated: the fields and the

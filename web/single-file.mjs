@@ -35,9 +35,9 @@ const policy = [
 const replacements = [
   [/<meta http-equiv="Content-Security-Policy"\s+content="[^"]*">/, `<meta http-equiv="Content-Security-Policy" content="${policy}">`],
   [/<link rel="manifest" href="[^"]*">\n/, ""],
-  [/<link rel="stylesheet" href="orvantel\.css">/, inline("style", style)],
-  [/<script src="orvantel_module\.js"><\/script>/, inline("script", scripts[0])],
-  [/<script src="orvantel\.js"><\/script>/, inline("script", scripts[1])],
+  [/<link rel="stylesheet" href="orvantel\.css[^"]*">/, inline("style", style)],
+  [/<script src="orvantel_module\.js[^"]*"><\/script>/, inline("script", scripts[0])],
+  [/<script src="orvantel\.js[^"]*"><\/script>/, inline("script", scripts[1])],
 ];
 let page = read(join(site, "index.html"));
 for (const [pattern, text] of replacements) {

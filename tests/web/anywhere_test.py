@@ -165,9 +165,18 @@ class Served(Session):
         subprocess.run(["node", str(STAMP_WORKER), folder], check=True, stdout=subprocess.DEVNULL)
         self.assertNotEqual(self.version(folder), old)
         self.b.open(address, "pt-BR")  # finds the new worker
-        self.wait_for_cache([self.version(folder)])
+        # The build before keeps its cache, for a page that began under it.
+        self.wait_for_cache([old, self.version(folder)])
         self.b.open(address, "pt-BR")
         self.assertEqual(self.b.run("return document.title"), "Orvantel 2")
+        # One more, and the first build's cache goes.
+        page.write_text(page.read_text().replace("Orvantel 2", "Orvantel 3"))
+        newer = self.version(folder)
+        subprocess.run(["node", str(STAMP_WORKER), folder], check=True, stdout=subprocess.DEVNULL)
+        self.b.open(address, "pt-BR")
+        self.wait_for_cache([newer, self.version(folder)])
+        self.b.open(address, "pt-BR")
+        self.assertEqual(self.b.run("return document.title"), "Orvantel 3")
 
 
 if __name__ == "__main__":

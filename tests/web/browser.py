@@ -155,6 +155,10 @@ class SeleniumBrowser(Browser):
     def navigate(self, url):
         self.driver.get(url)
 
+    def reload(self):
+        """As the toolbar's reload button."""
+        self.driver.refresh()
+
     def run(self, body, *arguments):
         return self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
@@ -496,6 +500,10 @@ class Firefox(Browser):
 
     def navigate(self, url):
         self.send("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+
+    def reload(self):
+        """As the toolbar's reload button."""
+        self.send("browsingContext.reload", {"context": self.context, "wait": "complete"})
 
     def run(self, body, *arguments):
         result = self.send("script.callFunction", {
