@@ -160,7 +160,8 @@ class Start(Page):
         requested = self.b.run(
             "return [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)]")
         address = SERVER.address
-        loaded = {url[len(address):] for url in requested if url.startswith(address)}
+        # The page names its files with its build's version ("?v=...").
+        loaded = {url[len(address):].split("?")[0] for url in requested if url.startswith(address)}
         self.assertTrue(
             {"index.html", "orvantel.css", "orvantel.js", "orvantel_module.js",
              "orvantel_module.wasm"} <= loaded,
