@@ -87,6 +87,18 @@ def serve(folder):
         server.stop()
 
 
+# Each control's box in the form, and the form's own: x, y, width, height in
+# CSS px from the form's top left, by the control's id.
+FORM_BOXES_JS = """
+    const form = document.getElementById('Form1').getBoundingClientRect();
+    const boxes = {Form1: [0, 0, form.width, form.height]};
+    for (const e of document.querySelectorAll('#Form1 > *')) {
+      const r = e.getBoundingClientRect();
+      boxes[e.id] = [r.left - form.left, r.top - form.top, r.width, r.height];
+    }
+    return boxes;"""
+
+
 def element_js(body):
     """A script body with `el`, the element whose id is the first argument."""
     return "const el = document.getElementById(arguments[0]);" + body
@@ -101,6 +113,8 @@ class Browser:
     # only that step.
     cannot = {}
     width, height = 480, 320
+    # The reader's own settings an engine is started with (see `start`).
+    reader = {}
 
     def can(self, step):
         return step not in self.cannot
@@ -196,8 +210,9 @@ class Chromium(SeleniumBrowser):
 
     name = "chromium"
 
-    def __init__(self, display=None):
+    def __init__(self, display=None, reader=None):
         """Headless, or a visible window on the X display given."""
+        self.reader = reader or {}
         self.profile = tempfile.mkdtemp(prefix="orvantel-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = find_program("CHROMIUM", "chromium", "chromium-browser")
@@ -219,10 +234,18 @@ class Chromium(SeleniumBrowser):
         for flag in flags:
             options.add_argument(flag)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        if "minimum font size" in self.reader:
+            options.add_experimental_option("prefs", {"webkit": {"webprefs": {
+                "minimum_font_size": self.reader["minimum font size"]}}})
         service = Service(find_program("CHROMEDRIVER", "chromedriver"),
                           env={**os.environ, "DISPLAY": display} if display else None)
         self.driver = webdriver.Chrome(service=service, options=options)
         self.cdp = self.driver.execute_cdp_cmd
+        features = [{"name": "prefers-color-scheme", "value": "dark"}] if self.reader.get("dark") else []
+        if self.reader.get("forced colors"):
+            features.append({"name": "forced-colors", "value": "active"})
+        if features:
+            self.cdp("Emulation.setEmulatedMedia", {"features": features})
 
     def set_locale(self, locale):
         # An override must be cleared before another one is set.
@@ -320,7 +343,11 @@ class WebKit(SeleniumBrowser):
                   "stands in for a phone is made with the page",
     }
 
-    def __init__(self):
+    def __init__(self, reader=None):
+        self.reader = reader or {}
+        for setting in self.reader:
+            if setting != "dark":
+                raise ValueError(f"MiniBrowser has no setting for {setting}")
         self.stack = contextlib.ExitStack()
         self.display = self.stack.enter_context(xvfb())
         # A window manager gives the window the focus, as on a desktop; without
@@ -343,6 +370,8 @@ class WebKit(SeleniumBrowser):
                 "MINIBROWSER", "MiniBrowser", "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
                 "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser")
             options.add_argument("--automation")
+            if self.reader.get("dark"):
+                options.add_argument("--dark-mode")
             self.driver = webdriver.WebKitGTK(
                 options=options,
                 executable_path=find_program("WEBKITWEBDRIVER", "WebKitWebDriver"),
@@ -428,7 +457,7 @@ class Firefox(Browser):
         "fonts used": "no way to read which fonts drew a text",
     }
 
-    def __init__(self, display=None):
+    def __init__(self, display=None, reader=None):
         """Headless, or a visible window on the X display given."""
         import websocket  # Debian's python3-websocket; only Firefox needs it
 
@@ -448,6 +477,15 @@ class Firefox(Browser):
             "browser.startup.homepage": "about:blank",
             "services.settings.server": "http://127.0.0.1:9/",
         }
+        self.reader = reader or {}
+        if self.reader.get("dark"):
+            prefs["layout.css.prefers-color-scheme.content-override"] = 0
+        if self.reader.get("forced colors"):
+            prefs["browser.display.document_color_use"] = 2
+        if "minimum font size" in self.reader:
+            prefs["font.minimum-size.x-western"] = self.reader["minimum font size"]
+        if self.reader.get("text zoom only"):
+            prefs["browser.zoom.full"] = False
         (pathlib.Path(self.profile) / "user.js").write_text(
             "".join(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in prefs.items())
         )
@@ -608,22 +646,39 @@ def from_remote(remote):
     return value
 
 
-def start(engine):
-    return {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}[engine]()
+ENGINES_BY_NAME = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
+# The reader's settings each engine can be started with: "dark" (the dark colour
+# scheme), "forced colors" (a contrast theme), "minimum font size" (in px),
+# "text zoom only" (Firefox's zoom of the text alone).
+READER_SETTINGS = {
+    "chromium": {"dark", "forced colors", "minimum font size"},
+    "firefox": {"dark", "forced colors", "minimum font size", "text zoom only"},
+    "webkit": {"dark"},
+}
 
 
-def start_visible(engine):
+def start(engine, **reader):
+    """The engine, headless where it can be, with the reader's settings given
+    (underscores for spaces: forced_colors=True)."""
+    return ENGINES_BY_NAME[engine](reader=reader_settings(reader))
+
+
+def reader_settings(arguments):
+    return {name.replace("_", " "): value for name, value in arguments.items()}
+
+
+def start_visible(engine, **reader):
     """The engine in a visible window on an X server of its own, with openbox, so
     that `press` gives it key presses from the X server, as a keyboard does: a
     driver's simulated Tab stays in the page, where a real one may leave it for
     the browser's toolbar. WebKit's window is always so."""
     if engine == "webkit":
-        started = WebKit()
+        started = WebKit(reader=reader_settings(reader))
     else:
         stack = contextlib.ExitStack()
         display = stack.enter_context(xvfb())
         stack.enter_context(window_manager(display))
-        started = {"chromium": Chromium, "firefox": Firefox}[engine](display)
+        started = ENGINES_BY_NAME[engine](display, reader=reader_settings(reader))
         started.display = display
         close = started.close
 

@@ -352,14 +352,7 @@ class Form(Page):
 
     def test_every_control_has_the_place_and_size_the_form_gives_it(self):
         form = description()
-        boxes = self.b.run("""
-            const form = document.getElementById('Form1').getBoundingClientRect();
-            const boxes = {Form1: [0, 0, form.width, form.height]};
-            for (const e of document.querySelectorAll('#Form1 > *')) {
-              const r = e.getBoundingClientRect();
-              boxes[e.id] = [r.left - form.left, r.top - form.top, r.width, r.height];
-            }
-            return boxes;""")
+        boxes = self.b.run(browser.FORM_BOXES_JS)
         expected = {c["name"]: c["place"] for c in form["controls"]}
         expected["Form1"] = [0, 0, *form["client"]]
         self.assertEqual(sorted(boxes), sorted(expected))
