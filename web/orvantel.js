@@ -44,59 +44,6 @@ if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator
   navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
-// Where the baseline of a line of text in the element's font lies: the bottom
-// of an empty inline block, which stands on it.
-function baselineIn(element) {
-  const mark = document.createElement("span");
-  mark.style.display = "inline-block";
-  element.append(mark);
-  const baseline = mark.getBoundingClientRect().bottom;
-  mark.remove();
-  return baseline;
-}
-
-// Puts a field's line of text where its baseline meets the letter's: the line
-// box, measured in the field's font, at the top of the field's content, which
-// is as high as that line, so no engine centres it in its own way.
-function standOnBaseline(field, letter) {
-  const style = getComputedStyle(field);
-  const line = document.createElement("span");
-  line.textContent = field.value;
-  for (const property of ["fontStyle", "fontWeight", "fontSize", "fontFamily"]) {
-    line.style[property] = style[property];
-  }
-  line.style.lineHeight = "normal";
-  field.after(line);
-  const box = line.getBoundingClientRect();
-  const ascent = baselineIn(line) - box.top;
-  line.remove();
-  const top = baselineIn(letter) - ascent - field.getBoundingClientRect().top;
-  field.style.paddingTop = `${top}px`;
-  field.style.paddingBottom = `${field.clientHeight - top - box.height}px`;
-}
-
-// The coefficients' font size: the largest, at most the designed one, at which
-// their widest typed text fits the field, by the command's rule, measured as
-// the field draws its text (the first of its families that is there); then
-// their digits stand on their letter's baseline (the letter follows each in
-// the form). Called once the page's fonts are ready, so the measure is the
-// one shown.
-function fitCoefficients(orvantel, fields) {
-  const context = document.createElement("canvas").getContext("2d");
-  for (const field of fields) {
-    const style = getComputedStyle(field);
-    const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-    const measure = (pixelSize, text) => {
-      context.font = `${style.fontStyle} ${style.fontWeight} ${pixelSize}px ${style.fontFamily}`;
-      return context.measureText(text).width;
-    };
-    const designed = Math.round(parseFloat(style.fontSize));
-    const size = orvantel.fittedPixelSize(orvantel.FieldKind.Coefficient, designed, room, measure);
-    field.style.fontSize = `${size}px`;
-    standOnBaseline(field, field.nextElementSibling);
-  }
-}
-
 Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
   const { FieldKind, KeyVerdict } = orvantel;
   const byId = (id) => document.getElementById(id);
@@ -263,7 +210,7 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
     result.scrollLeft = 0;
   }
 
-  fitCoefficients(orvantel, coefficients);
+  keepFormFitted(orvantel, form, kinds, coefficients);
   for (const [field, kind] of kinds) {
     field.addEventListener("keydown", onKeyDown);
     field.addEventListener("beforeinput", onBeforeInput);
