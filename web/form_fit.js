@@ -12,10 +12,12 @@
 "use strict";
 
 // The box a line of text takes in the element's computed font and spacing, as
-// a span beside it draws it (the browser's minimum font size applies there as
-// in the element), at the pixel size given or the element's own.
+// a span beside it draws it (the browser's minimum font size and a zoom of the
+// text alone apply there as in the element), at the pixel size given or the
+// element's own. Sizes are the style's, before those settings change them.
 function textMeasure(element) {
   const style = getComputedStyle(element);
+  const ownSize = element.style.fontSize || designedFontSize(element);
   const line = document.createElement("span");
   for (const property of ["fontStyle", "fontWeight", "fontFamily", "letterSpacing", "wordSpacing",
     "lineHeight", "fontKerning", "textTransform"]) {
@@ -26,7 +28,7 @@ function textMeasure(element) {
   line.style.visibility = "hidden";
   element.after(line);
   return {
-    box(text, pixelSize = parseFloat(style.fontSize)) {
+    box(text, pixelSize = parseFloat(ownSize)) {
       line.style.fontSize = `${pixelSize}px`;
       line.textContent = text;
       return line.getBoundingClientRect();
@@ -40,7 +42,7 @@ function textMeasure(element) {
     // minimum size or text zoom (a canvas knows none of them).
     plain(text) {
       const context = plainCanvas.getContext("2d");
-      context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      context.font = `${style.fontStyle} ${style.fontWeight} ${ownSize} ${style.fontFamily}`;
       const metrics = context.measureText(text);
       return { width: metrics.width, height: metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent };
     },
@@ -49,6 +51,24 @@ function textMeasure(element) {
 }
 
 const plainCanvas = document.createElement("canvas");
+
+// The font size the page's style gives the element, as its last rule that sets
+// one says (the rules of media that apply included): the computed size may be
+// the browser's minimum instead (Chromium's).
+function designedFontSize(element) {
+  let size = getComputedStyle(element).fontSize;
+  const visit = (rules) => {
+    for (const rule of rules) {
+      if (rule.media) {
+        if (matchMedia(rule.media.mediaText).matches) visit(rule.cssRules);
+      } else if (rule.style?.fontSize && element.matches(rule.selectorText)) {
+        size = rule.style.fontSize;
+      }
+    }
+  };
+  for (const sheet of document.styleSheets) visit(sheet.cssRules);
+  return size;
+}
 
 // Where the baseline of a line of text in the element's font lies: the bottom
 // of an empty inline block, which stands on it.
@@ -69,8 +89,14 @@ function standOnBaseline(field, letter) {
   const box = measure.box(field.value);
   const ascent = measure.ascent(field.value);
   measure.remove();
-  const top = baselineIn(letter) - ascent - field.getBoundingClientRect().top;
-  field.style.paddingTop = `${Math.max(top, 0)}px`;
+  let top = baselineIn(letter) - ascent - field.getBoundingClientRect().top;
+  // A line taller than the design's (a text zoomed alone) may need to start
+  // above the field: the letter comes down to the field's line instead.
+  if (top < 0) {
+    letter.style.paddingTop = `${-top}px`;
+    top = 0;
+  }
+  field.style.paddingTop = `${top}px`;
   field.style.paddingBottom = `${Math.max(field.clientHeight - top - box.height, 0)}px`;
 }
 
@@ -142,7 +168,7 @@ function fitForm(orvantel, form, kinds, coefficients) {
   for (const element of [form, ...controls]) {
     for (const property of [...boxProperties, ...fittedProperties]) element.style[property] = "";
   }
-  const designed = coefficients.map((field) => Math.round(parseFloat(getComputedStyle(field).fontSize)));
+  const designed = coefficients.map((field) => Math.round(parseFloat(designedFontSize(field))));
   coefficients.forEach((field, i) => fitCoefficient(orvantel, field, designed[i]));
   const factor = Math.max(
     ...controls.map((control) => growthFor(control, textsOf(orvantel, control, kinds))),
