@@ -8,13 +8,28 @@
 "use strict";
 
 // Said in the page, where a screen reader announces it, when the module cannot
-// load: no WebAssembly, a missing or blocked file, or the folder opened from
-// disk, where the browser refuses to read the module beside the page.
-const loadFailure =
-  "O Orvantel não pôde carregar o seu módulo de cálculo, por isso os campos não aceitam " +
-  "digitação. Abra o arquivo orvantel.html, que funciona direto do disco e sem internet, " +
-  "ou sirva esta pasta por um servidor web (por exemplo, python3 -m http.server dentro " +
-  "dela) e abra no navegador o endereço que ele mostrar.";
+// load: the cause the page saw, and the one remedy that applies to it.
+const cannotType = "O Orvantel não pôde carregar o seu módulo de cálculo, por isso os campos não aceitam digitação: ";
+const loadFailures = {
+  noWebAssembly:
+    cannotType + "este navegador não executa WebAssembly, ou o tem desligado. Abra a página num " +
+    "navegador que execute WebAssembly (as versões atuais de Chrome, Edge, Firefox e Safari).",
+  fromDisk:
+    cannotType + "o navegador não lê o módulo ao lado de uma página aberta direto do disco. Abra o " +
+    "arquivo orvantel.html, que funciona direto do disco e sem internet, ou sirva esta pasta por " +
+    "um servidor web (por exemplo, python3 -m http.server dentro dela) e abra no navegador o " +
+    "endereço que ele mostrar.",
+  notSent: (file) =>
+    cannotType + `o servidor não enviou o arquivo ${file}. Ponha na pasta que o servidor serve ` +
+    "todos os arquivos da página, como a compilação os deixa, e recarregue a página.",
+};
+
+function loadFailureText() {
+  if (typeof WebAssembly !== "object") return loadFailures.noWebAssembly;
+  if (location.protocol === "file:") return loadFailures.fromDisk;
+  const file = typeof createOrvantelModule === "function" ? "orvantel_module.wasm" : "orvantel_module.js";
+  return loadFailures.notSent(file);
+}
 
 // The build's mark on the addresses of the served page's files ("?v=..."),
 // which the module's WebAssembly file takes too, so that it comes from the same
@@ -31,7 +46,7 @@ function loadModule() {
 // Without the module nothing can be typed or calculated: the fields and the
 // button say so by being disabled.
 function showLoadFailure() {
-  document.getElementById("loadFailure").textContent = loadFailure;
+  document.getElementById("loadFailure").textContent = loadFailureText();
   const form = document.getElementById("Form1");
   for (const control of form.querySelectorAll("input:not(#edres), button")) control.disabled = true;
   form.removeAttribute("aria-busy");
@@ -42,6 +57,10 @@ function showLoadFailure() {
 if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator &&
     location.protocol !== "file:") {
   navigator.serviceWorker.register("sw.js").catch(() => {});
+  // Said quietly once the worker has kept this build's files.
+  navigator.serviceWorker.ready.then(() => {
+    document.getElementById("offlineStatus").textContent = "Pronto para funcionar sem internet.";
+  });
 }
 
 Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
@@ -78,8 +97,12 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
     return characters.length === 1 ? characters[0].codePointAt(0) : null;
   }
 
+  // Enter moves the focus as a key does, so the control shows its ring (WebKit
+  // takes a focus a script gives for a pointer's, and draws none).
   function focusNext(control) {
     const next = order[(order.indexOf(control) + 1) % order.length];
+    next.classList.add("keyed");
+    next.addEventListener("blur", () => next.classList.remove("keyed"), { once: true });
     next.focus();
     if (selectOnEntry.has(next)) next.select();
   }

@@ -247,6 +247,16 @@ class Chromium(SeleniumBrowser):
         if features:
             self.cdp("Emulation.setEmulatedMedia", {"features": features})
 
+    @contextlib.contextmanager
+    def without_webassembly(self):
+        """Pages opened in the block run as in a browser without WebAssembly."""
+        script = self.cdp("Page.addScriptToEvaluateOnNewDocument",
+                          {"source": "delete globalThis.WebAssembly"})["identifier"]
+        try:
+            yield
+        finally:
+            self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
     def set_locale(self, locale):
         # An override must be cleared before another one is set.
         self.cdp("Emulation.setLocaleOverride", {})
@@ -341,6 +351,7 @@ class WebKit(SeleniumBrowser):
         "pixel ratio": "MiniBrowser draws at the screen's pixel ratio, 1",
         "resize": "MiniBrowser's window is no narrower than 447 px, and the frame that "
                   "stands in for a phone is made with the page",
+        "no WebAssembly": "no way to run a script before the page's own",
     }
 
     def __init__(self, reader=None):
@@ -532,6 +543,17 @@ class Firefox(Browser):
                 if message["type"] == "error":
                     raise RuntimeError(f"{method}: {message['error']}: {message['message']}")
                 return message["result"]
+
+    @contextlib.contextmanager
+    def without_webassembly(self):
+        """Pages opened in the block run as in a browser without WebAssembly."""
+        script = self.send("script.addPreloadScript", {
+            "functionDeclaration": "() => { delete globalThis.WebAssembly; }",
+            "contexts": [self.context]})["script"]
+        try:
+            yield
+        finally:
+            self.send("script.removePreloadScript", {"script": script})
 
     def set_locale(self, locale):
         self.send("emulation.setLocaleOverride", {"locale": locale, "contexts": [self.context]})

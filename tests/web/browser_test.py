@@ -532,6 +532,14 @@ class Look(Page):
         # The ring is drawn on or just around the field's edge, where the text is not.
         self.assertGreater(pixels.changed_around(focused, unfocused, x, y, w, h), 20)
 
+    def test_enter_from_p_brings_calculars_focus_ring(self):
+        self.click("edxp")
+        before = pixels.Picture(self.b)
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.focused(), "btncalc")
+        after = pixels.Picture(self.b)
+        self.assertGreater(pixels.changed_around(before, after, *self.b.box("btncalc")), 20)
+
     def test_calcular_is_drawn_in_black(self):
         picture = pixels.Picture(self.b)
         self.assertLessEqual(picture.darkest(*self.b.box("btncalc")), 30)
