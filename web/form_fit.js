@@ -14,19 +14,10 @@
 // The box a line of text takes in the element's computed font and spacing, as
 // a span beside it draws it (the browser's minimum font size and a zoom of the
 // text alone apply there as in the element), at the pixel size given or the
-// element's own. Sizes are the style's, before those settings change them.
-function textMeasure(element) {
+// element's own (its style's, before those settings change it).
+function textMeasure(element, ownSize = element.style.fontSize) {
   const style = getComputedStyle(element);
-  const ownSize = element.style.fontSize || designedFontSize(element);
-  const line = document.createElement("span");
-  for (const property of ["fontStyle", "fontWeight", "fontFamily", "letterSpacing", "wordSpacing",
-    "lineHeight", "fontKerning", "textTransform"]) {
-    line.style[property] = style[property];
-  }
-  line.style.whiteSpace = "pre";
-  line.style.position = "absolute";
-  line.style.visibility = "hidden";
-  element.after(line);
+  const line = measuringLine(element, style);
   return {
     box(text, pixelSize = parseFloat(ownSize)) {
       line.style.fontSize = `${pixelSize}px`;
@@ -38,19 +29,57 @@ function textMeasure(element) {
       const top = this.box(text).top;
       return baselineIn(line) - top;
     },
-    // The same text as the font alone draws it, without the reader's spacing,
-    // minimum size or text zoom (a canvas knows none of them).
-    plain(text) {
-      const context = plainCanvas.getContext("2d");
-      context.font = `${style.fontStyle} ${style.fontWeight} ${ownSize} ${style.fontFamily}`;
-      const metrics = context.measureText(text);
-      return { width: metrics.width, height: metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent };
-    },
     remove: () => line.remove(),
   };
 }
 
 const plainCanvas = document.createElement("canvas");
+
+// The box of a text as the font alone draws it at the style's own size,
+// without the reader's spacing, minimum size or text zoom (a canvas knows none
+// of them).
+function plainBox(style, ownSize, text) {
+  const context = plainCanvas.getContext("2d");
+  context.font = `${style.fontStyle} ${style.fontWeight} ${ownSize} ${style.fontFamily}`;
+  const metrics = context.measureText(text);
+  return { width: metrics.width, height: metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent };
+}
+
+const lineProperties = ["fontStyle", "fontWeight", "fontFamily", "letterSpacing", "wordSpacing",
+  "lineHeight", "fontKerning", "textTransform"];
+
+// A hidden span beside the element that draws a line in its computed font and
+// spacing (`style`, read before any span is added: each read after a change
+// of the page makes the browser work its style out again).
+function measuringLine(element, style = getComputedStyle(element)) {
+  const line = document.createElement("span");
+  for (const property of lineProperties) line.style[property] = style[property];
+  line.style.whiteSpace = "pre";
+  line.style.position = "absolute";
+  line.style.visibility = "hidden";
+  element.after(line);
+  return line;
+}
+
+// The boxes of many lines, [element, size, text] each, measured as
+// textMeasure's box does but in one layout: each measure alone forces one.
+function boxesOf(lines) {
+  const styles = new Map();
+  for (const [element] of lines) {
+    if (styles.has(element)) continue;
+    const style = getComputedStyle(element);
+    styles.set(element, Object.fromEntries(lineProperties.map((property) => [property, style[property]])));
+  }
+  const spans = lines.map(([element, size, text]) => {
+    const span = measuringLine(element, styles.get(element));
+    span.style.fontSize = size;
+    span.textContent = text;
+    return span;
+  });
+  const boxes = spans.map((span) => span.getBoundingClientRect());
+  for (const span of spans) span.remove();
+  return boxes;
+}
 
 // The font size the page's style gives the element, as its last rule that sets
 // one says (the rules of media that apply included): the computed size may be
@@ -102,12 +131,24 @@ function standOnBaseline(field, letter) {
 
 // The coefficient's font size: the largest, at most the designed one, at which
 // its widest typed text fits the field, by the command's rule, measured as the
-// field draws its text.
-function fitCoefficient(orvantel, field, designed) {
+// field draws its text. Each measure forces a layout, so the widths are kept
+// in `widths` for the fields of the same font and the same fit.
+function fitCoefficient(orvantel, field, designed, widths) {
   const style = getComputedStyle(field);
   const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  const measure = textMeasure(field);
-  const width = (pixelSize, text) => measure.box(text, pixelSize).width;
+  const measure = textMeasure(field, `${designed}px`);
+  const font = [style.font, style.letterSpacing, style.wordSpacing].join();
+  // The command first measures each printable character at the designed size.
+  const characters = Array.from({ length: 95 }, (_, i) => String.fromCharCode(32 + i));
+  const unmeasured = characters.filter((text) => !widths.has(`${font} ${designed} ${text}`));
+  boxesOf(unmeasured.map((text) => [field, `${designed}px`, text])).forEach((box, i) => {
+    widths.set(`${font} ${designed} ${unmeasured[i]}`, box.width);
+  });
+  const width = (pixelSize, text) => {
+    const key = `${font} ${pixelSize} ${text}`;
+    if (!widths.has(key)) widths.set(key, measure.box(text, pixelSize).width);
+    return widths.get(key);
+  };
   const size = orvantel.fittedPixelSize(orvantel.FieldKind.Coefficient, designed, room, width);
   measure.remove();
   field.style.fontSize = `${size}px`;
@@ -126,23 +167,24 @@ function textsOf(orvantel, control, kinds) {
 // How much larger than its box the control's texts need it in the reader's
 // settings: 1 where they fit. A text the design lets stand a little over its
 // box (a letter, a bracket) may go on doing so by as much, no more.
-function growthFor(control, texts) {
+// `drawn` is the box of the texts as the lines of one measure: the widest
+// line's width, and their height.
+function growthFor(control, texts, ownSize, all) {
   const style = getComputedStyle(control);
   const edges = (a, b) =>
     parseFloat(style[`padding${a}`]) + parseFloat(style[`padding${b}`]) +
     parseFloat(style[`border${a}Width`]) + parseFloat(style[`border${b}Width`]);
-  const measure = textMeasure(control);
-  const drawn = texts.map((text) => measure.box(text));
-  const plain = texts.map((text) => measure.plain(text));
-  measure.remove();
+  const drawn = [{ width: all.width, height: all.height / texts.length }];
+  const plain = texts.map((text) => plainBox(style, ownSize, text));
   const widest = (boxes) => Math.max(...boxes.map((box) => box.width)) + edges("Left", "Right");
   const tallest = (boxes) => Math.max(...boxes.map((box) => box.height)) + edges("Top", "Bottom");
   const room = [
     Math.max(parseFloat(style.width), widest(plain)),
     Math.max(parseFloat(style.height), tallest(plain)),
   ];
+  const needed = [widest(drawn), tallest(drawn)];
   // A pixel of the engines' rounding is no reason to grow.
-  return Math.max(1, ...[widest(drawn), tallest(drawn)].map((size, i) => (size > room[i] + 1 ? size / room[i] : 1)));
+  return Math.max(1, ...needed.map((size, i) => (size > room[i] + 1 ? size / room[i] : 1)));
 }
 
 const boxProperties = ["left", "top", "width", "height"];
@@ -158,26 +200,34 @@ function growForm(form, factor) {
   });
   const size = ["width", "height"].map((property) => parseFloat(getComputedStyle(form)[property]));
   controls.forEach((control, i) => {
-    boxProperties.forEach((property, j) => (control.style[property] = `${designed[i][j] * factor}px`));
+    boxProperties.forEach((property, j) => {
+      control.style[property] = `${designed[i][j] * factor}px`;
+    });
   });
   ["width", "height"].forEach((property, j) => (form.style[property] = `${size[j] * factor}px`));
 }
 
+// From the designed form: the coefficients fitted, the form grown where a text
+// needs it and the coefficients fitted to the grown fields, their digits on
+// their letters' baseline.
 function fitForm(orvantel, form, kinds, coefficients) {
   const controls = [...form.children];
   for (const element of [form, ...controls]) {
     for (const property of [...boxProperties, ...fittedProperties]) element.style[property] = "";
   }
-  const designed = coefficients.map((field) => Math.round(parseFloat(designedFontSize(field))));
-  coefficients.forEach((field, i) => fitCoefficient(orvantel, field, designed[i]));
+  const sizes = new Map(controls.map((control) => [control, designedFontSize(control)]));
+  const designed = coefficients.map((field) => Math.round(parseFloat(sizes.get(field))));
+  const widths = new Map();
+  coefficients.forEach((field, i) => fitCoefficient(orvantel, field, designed[i], widths));
+  const own = controls.map((control) => control.style.fontSize || sizes.get(control));
+  const texts = controls.map((control) => textsOf(orvantel, control, kinds));
+  const drawn = boxesOf(controls.map((control, i) => [control, own[i], texts[i].join("\n")]));
   const factor = Math.max(
-    ...controls.map((control) => growthFor(control, textsOf(orvantel, control, kinds))),
+    ...controls.map((control, i) => growthFor(control, texts[i], own[i], drawn[i])),
   );
   if (factor > 1) {
-    // At the designed sizes once more, so the boxes grow from the design.
-    for (const field of coefficients) field.style.fontSize = "";
     growForm(form, factor);
-    coefficients.forEach((field, i) => fitCoefficient(orvantel, field, designed[i]));
+    coefficients.forEach((field, i) => fitCoefficient(orvantel, field, designed[i], widths));
   }
   for (const field of coefficients) standOnBaseline(field, field.nextElementSibling);
 }
@@ -210,10 +260,15 @@ function keepFormFitted(orvantel, form, kinds, coefficients) {
   };
   watchRatio();
   document.fonts.addEventListener("loadingdone", refit);
+  // The sample's first size is the one just fitted to.
+  let sampled = false;
   const sample = document.createElement("span");
   sample.textContent = "0 0";
   sample.setAttribute("aria-hidden", "true");
   Object.assign(sample.style, { position: "absolute", left: "0", top: "0", visibility: "hidden" });
   document.body.append(sample);
-  new ResizeObserver(refit).observe(sample);
+  new ResizeObserver(() => {
+    if (sampled) refit();
+    sampled = true;
+  }).observe(sample);
 }

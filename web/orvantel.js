@@ -56,10 +56,15 @@ function showLoadFailure() {
 // installed; the single file has no manifest and needs neither.
 if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator &&
     location.protocol !== "file:") {
-  navigator.serviceWorker.register("sw.js").catch(() => {});
+  // A new build's worker is looked for at once, not when the browser would get
+  // round to it (Chromium waits a while after the page loads).
+  navigator.serviceWorker
+    .register("sw.js")
+    .then((registration) => registration.update())
+    .catch(() => {});
   // Said quietly once the worker has kept this build's files.
   navigator.serviceWorker.ready.then(() => {
-    document.getElementById("offlineStatus").textContent = "Pronto para funcionar sem internet.";
+    document.getElementById("offlineStatus").textContent = "Funciona sem internet.";
   });
 }
 

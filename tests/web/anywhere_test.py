@@ -144,9 +144,12 @@ class Served(Session):
         return self.b.run("return caches.keys()")
 
     def wait_for_cache(self, names):
-        """Waits until the page's worker controls it and the caches are names."""
+        """Waits until the page's worker controls it, no newer one is on its way
+        and the caches are names."""
         deadline = time.monotonic() + 10
-        while not (self.b.run("return !!navigator.serviceWorker.controller") and self.caches() == names):
+        while not (self.b.run("return navigator.serviceWorker.getRegistration().then((r) => "
+                              "!!navigator.serviceWorker.controller && !r.installing && !r.waiting "
+                              "&& r.active.state === 'activated')") and self.caches() == names):
             if time.monotonic() > deadline:
                 self.fail(f"the caches are {self.caches()}, not {names}")
             time.sleep(0.1)
@@ -176,7 +179,7 @@ class Served(Session):
         self.wait_for_cache([self.version(folder)])
         status = self.b.run(browser.element_js("return [el.getAttribute('role'), el.textContent]"),
                             "offlineStatus")
-        self.assertEqual(status, ["status", "Pronto para funcionar sem internet."])
+        self.assertEqual(status, ["status", "Funciona sem internet."])
         server.stop()
         self.b.open(address, "pt-BR")
         self.assert_calculates()
