@@ -64,7 +64,7 @@ if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator
     .catch(() => {});
   // Said quietly once the worker has kept this build's files.
   navigator.serviceWorker.ready.then(() => {
-    document.getElementById("offlineStatus").textContent = "Funciona sem internet.";
+    document.getElementById("offlineStatus").textContent = "Funciona sem rede.";
   });
 }
 

@@ -179,7 +179,7 @@ class Served(Session):
         self.wait_for_cache([self.version(folder)])
         status = self.b.run(browser.element_js("return [el.getAttribute('role'), el.textContent]"),
                             "offlineStatus")
-        self.assertEqual(status, ["status", "Funciona sem internet."])
+        self.assertEqual(status, ["status", "Funciona sem rede."])
         server.stop()
         self.b.open(address, "pt-BR")
         self.assert_calculates()
