@@ -237,16 +237,31 @@ function fitForm(orvantel, form, kinds, coefficients) {
 // change of the text's size or spacing (a hidden sample of text changes its
 // size: a text zoom, a minimum font size, a user style) or a font that arrives.
 function keepFormFitted(orvantel, form, kinds, coefficients) {
+  const sample = document.createElement("span");
+  sample.textContent = "0 0";
+  sample.setAttribute("aria-hidden", "true");
+  Object.assign(sample.style, { position: "absolute", left: "0", top: "0", visibility: "hidden" });
+  document.body.append(sample);
+  const sampleSize = () => {
+    const box = sample.getBoundingClientRect();
+    return `${box.width} ${box.height}`;
+  };
+  // The sample's size the form was last fitted at.
+  let fittedAt = "";
+  const fit = () => {
+    fitForm(orvantel, form, kinds, coefficients);
+    fittedAt = sampleSize();
+  };
   let pending = false;
   const refit = () => {
     if (pending) return;
     pending = true;
     requestAnimationFrame(() => {
       pending = false;
-      fitForm(orvantel, form, kinds, coefficients);
+      fit();
     });
   };
-  fitForm(orvantel, form, kinds, coefficients);
+  fit();
   window.addEventListener("resize", refit);
   const watchRatio = () => {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener(
@@ -260,15 +275,7 @@ function keepFormFitted(orvantel, form, kinds, coefficients) {
   };
   watchRatio();
   document.fonts.addEventListener("loadingdone", refit);
-  // The sample's first size is the one just fitted to.
-  let sampled = false;
-  const sample = document.createElement("span");
-  sample.textContent = "0 0";
-  sample.setAttribute("aria-hidden", "true");
-  Object.assign(sample.style, { position: "absolute", left: "0", top: "0", visibility: "hidden" });
-  document.body.append(sample);
   new ResizeObserver(() => {
-    if (sampled) refit();
-    sampled = true;
+    if (sampleSize() !== fittedAt) refit();
   }).observe(sample);
 }
