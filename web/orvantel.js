@@ -8,25 +8,45 @@
 "use strict";
 
 // Said in the page, where a screen reader announces it, when the module cannot
-// load: no WebAssembly, a missing or blocked file, or the folder opened from
-// disk, where the browser refuses to read the module beside the page.
-const loadFailure =
-  "O Orvantel não pôde carregar o seu módulo de cálculo, por isso os campos não aceitam " +
-  "digitação. Abra o arquivo orvantel.html, que funciona direto do disco e sem internet, " +
-  "ou sirva esta pasta por um servidor web (por exemplo, python3 -m http.server dentro " +
-  "dela) e abra no navegador o endereço que ele mostrar.";
+// load: the cause the page saw, and the one remedy that applies to it.
+const cannotType = "O Orvantel não pôde carregar o seu módulo de cálculo, por isso os campos não aceitam digitação: ";
+const loadFailures = {
+  noWebAssembly:
+    cannotType + "este navegador não executa WebAssembly, ou o tem desligado. Abra a página num " +
+    "navegador que execute WebAssembly (as versões atuais de Chrome, Edge, Firefox e Safari).",
+  fromDisk:
+    cannotType + "o navegador não lê o módulo ao lado de uma página aberta direto do disco. Abra o " +
+    "arquivo orvantel.html, que funciona direto do disco e sem internet, ou sirva esta pasta por " +
+    "um servidor web (por exemplo, python3 -m http.server dentro dela) e abra no navegador o " +
+    "endereço que ele mostrar.",
+  notSent: (file) =>
+    cannotType + `o servidor não enviou o arquivo ${file}. Ponha na pasta que o servidor serve ` +
+    "todos os arquivos da página, como a compilação os deixa, e recarregue a página.",
+};
+
+function loadFailureText() {
+  if (typeof WebAssembly !== "object") return loadFailures.noWebAssembly;
+  if (location.protocol === "file:") return loadFailures.fromDisk;
+  const file = typeof createOrvantelModule === "function" ? "orvantel_module.wasm" : "orvantel_module.js";
+  return loadFailures.notSent(file);
+}
+
+// The build's mark on the addresses of the served page's files ("?v=..."),
+// which the module's WebAssembly file takes too, so that it comes from the same
+// build as the page; the single file has none.
+const buildMark = document.currentScript.src ? new URL(document.currentScript.src).search : "";
 
 function loadModule() {
   if (typeof WebAssembly !== "object" || typeof createOrvantelModule !== "function") {
     return Promise.reject(new Error("no WebAssembly module"));
   }
-  return createOrvantelModule();
+  return createOrvantelModule({ locateFile: (name, folder) => folder + name + buildMark });
 }
 
 // Without the module nothing can be typed or calculated: the fields and the
 // button say so by being disabled.
 function showLoadFailure() {
-  document.getElementById("loadFailure").textContent = loadFailure;
+  document.getElementById("loadFailure").textContent = loadFailureText();
   const form = document.getElementById("Form1");
   for (const control of form.querySelectorAll("input:not(#edres), button")) control.disabled = true;
   form.removeAttribute("aria-busy");
@@ -36,60 +56,16 @@ function showLoadFailure() {
 // installed; the single file has no manifest and needs neither.
 if (document.querySelector("link[rel=manifest]") && "serviceWorker" in navigator &&
     location.protocol !== "file:") {
-  navigator.serviceWorker.register("sw.js").catch(() => {});
-}
-
-// Where the baseline of a line of text in the element's font lies: the bottom
-// of an empty inline block, which stands on it.
-function baselineIn(element) {
-  const mark = document.createElement("span");
-  mark.style.display = "inline-block";
-  element.append(mark);
-  const baseline = mark.getBoundingClientRect().bottom;
-  mark.remove();
-  return baseline;
-}
-
-// Puts a field's line of text where its baseline meets the letter's: the line
-// box, measured in the field's font, at the top of the field's content, which
-// is as high as that line, so no engine centres it in its own way.
-function standOnBaseline(field, letter) {
-  const style = getComputedStyle(field);
-  const line = document.createElement("span");
-  line.textContent = field.value;
-  for (const property of ["fontStyle", "fontWeight", "fontSize", "fontFamily"]) {
-    line.style[property] = style[property];
-  }
-  line.style.lineHeight = "normal";
-  field.after(line);
-  const box = line.getBoundingClientRect();
-  const ascent = baselineIn(line) - box.top;
-  line.remove();
-  const top = baselineIn(letter) - ascent - field.getBoundingClientRect().top;
-  field.style.paddingTop = `${top}px`;
-  field.style.paddingBottom = `${field.clientHeight - top - box.height}px`;
-}
-
-// The coefficients' font size: the largest, at most the designed one, at which
-// their widest typed text fits the field, by the command's rule, measured as
-// the field draws its text (the first of its families that is there); then
-// their digits stand on their letter's baseline (the letter follows each in
-// the form). Called once the page's fonts are ready, so the measure is the
-// one shown.
-function fitCoefficients(orvantel, fields) {
-  const context = document.createElement("canvas").getContext("2d");
-  for (const field of fields) {
-    const style = getComputedStyle(field);
-    const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-    const measure = (pixelSize, text) => {
-      context.font = `${style.fontStyle} ${style.fontWeight} ${pixelSize}px ${style.fontFamily}`;
-      return context.measureText(text).width;
-    };
-    const designed = Math.round(parseFloat(style.fontSize));
-    const size = orvantel.fittedPixelSize(orvantel.FieldKind.Coefficient, designed, room, measure);
-    field.style.fontSize = `${size}px`;
-    standOnBaseline(field, field.nextElementSibling);
-  }
+  // A new build's worker is looked for at once, not when the browser would get
+  // round to it (Chromium waits a while after the page loads).
+  navigator.serviceWorker
+    .register("sw.js")
+    .then((registration) => registration.update())
+    .catch(() => {});
+  // Said quietly once the worker has kept this build's files.
+  navigator.serviceWorker.ready.then(() => {
+    document.getElementById("offlineStatus").textContent = "Funciona sem rede.";
+  });
 }
 
 Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
@@ -126,8 +102,12 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
     return characters.length === 1 ? characters[0].codePointAt(0) : null;
   }
 
+  // Enter moves the focus as a key does, so the control shows its ring (WebKit
+  // takes a focus a script gives for a pointer's, and draws none).
   function focusNext(control) {
     const next = order[(order.indexOf(control) + 1) % order.length];
+    next.classList.add("keyed");
+    next.addEventListener("blur", () => next.classList.remove("keyed"), { once: true });
     next.focus();
     if (selectOnEntry.has(next)) next.select();
   }
@@ -216,8 +196,10 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
   }
 
   // As the window's box: the focus stays on OK until the box closes, wherever a
-  // click goes (its text, its title, the backdrop), so Enter and Space close it.
-  // A press on anything but OK would move the focus to the dialog or the page.
+  // click goes (its text, its title, the backdrop) or a key sends it, so Enter,
+  // Space and Escape close it. A press on anything but OK would move the focus
+  // to the dialog or the page; Tab and Shift+Tab from OK, the box's one control,
+  // to the browser's toolbar, where the next keys would reload the page.
   document.addEventListener(
     "mousedown",
     (event) => {
@@ -231,8 +213,11 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
   document.addEventListener(
     "keydown",
     (event) => {
-      if (!errorBox.open || event.target === errorOk) return;
-      if (event.key === "Enter" || event.key === " ") {
+      if (!errorBox.open) return;
+      if (event.key === "Tab") {
+        event.preventDefault();
+        errorOk.focus();
+      } else if (event.target !== errorOk && ["Enter", " ", "Escape"].includes(event.key)) {
         event.preventDefault();
         errorBox.close();
       }
@@ -253,7 +238,7 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
     result.scrollLeft = 0;
   }
 
-  fitCoefficients(orvantel, coefficients);
+  keepFormFitted(orvantel, form, kinds, coefficients);
   for (const [field, kind] of kinds) {
     field.addEventListener("keydown", onKeyDown);
     field.addEventListener("beforeinput", onBeforeInput);

@@ -21,7 +21,7 @@ function inline(tag, text) {
 }
 
 const style = read(join(site, "orvantel.css"));
-const scripts = [read(loader), read(join(site, "orvantel.js"))];
+const scripts = [read(loader), read(join(site, "form_fit.js")), read(join(site, "orvantel.js"))];
 const policy = [
   "default-src 'none'",
   `script-src ${scripts.map(hashOf).join(" ")} 'wasm-unsafe-eval'`,
@@ -35,9 +35,10 @@ const policy = [
 const replacements = [
   [/<meta http-equiv="Content-Security-Policy"\s+content="[^"]*">/, `<meta http-equiv="Content-Security-Policy" content="${policy}">`],
   [/<link rel="manifest" href="[^"]*">\n/, ""],
-  [/<link rel="stylesheet" href="orvantel\.css">/, inline("style", style)],
-  [/<script src="orvantel_module\.js"><\/script>/, inline("script", scripts[0])],
-  [/<script src="orvantel\.js"><\/script>/, inline("script", scripts[1])],
+  [/<link rel="stylesheet" href="orvantel\.css[^"]*">/, inline("style", style)],
+  [/<script src="orvantel_module\.js[^"]*"><\/script>/, inline("script", scripts[0])],
+  [/<script src="form_fit\.js[^"]*"><\/script>/, inline("script", scripts[1])],
+  [/<script src="orvantel\.js[^"]*"><\/script>/, inline("script", scripts[2])],
 ];
 let page = read(join(site, "index.html"));
 for (const [pattern, text] of replacements) {

@@ -62,13 +62,25 @@ class Session(unittest.TestCase):
     def assert_calculates(self):
         self.assertEqual(self.calculate("2", "3", "1", "1", "2"), "4X² + 12X.Y + 9Y²")
 
-    def assert_cannot_load(self):
+    # What the message says for each cause the page can see, and what it must
+    # not say there: only the remedy that applies.
+    CAUSES = {
+        "from disk": (["direto do disco", "orvantel.html", "python3 -m http.server"], ["não enviou"]),
+        "not sent": (["o servidor não enviou o arquivo orvantel_module.wasm"],
+                     ["orvantel.html", "http.server", "WebAssembly"]),
+        "no WebAssembly": (["não executa WebAssembly"], ["orvantel.html", "servidor"]),
+    }
+
+    def assert_cannot_load(self, cause):
         message = self.b.run(browser.element_js(
             "return [el.getAttribute('role'), el.textContent, el.getBoundingClientRect().height > 0]"),
             "loadFailure")
         self.assertEqual(message[0], "alert")
-        self.assertIn("orvantel.html", message[1])
-        self.assertIn("servidor", message[1])
+        said, unsaid = self.CAUSES[cause]
+        for words in said:
+            self.assertIn(words, message[1])
+        for words in unsaid:
+            self.assertNotIn(words, message[1])
         self.assertTrue(message[2])
         # Plainly unusable: disabled, and drawn so (grey text, no black in them).
         controls = FIELDS + ["btncalc"]
@@ -92,6 +104,8 @@ class FromDisk(Session):
         self.assertEqual([self.value(c) for c in FIELDS + ["edres"]], ["1"] * 5 + [""])
         self.assertEqual(self.b.focused(), "eda")
         self.assertEqual(self.b.run("return document.getElementById('loadFailure').textContent"), "")
+        # Nothing keeps the single file for use offline, and nothing says so.
+        self.assertEqual(self.b.run("return document.getElementById('offlineStatus').textContent"), "")
         self.assert_calculates()
         self.assertTrue(self.calculate("10", "1", "1", "1", "15").startswith("1E15X^15 + 1,5E15X^14.Y"))
         self.fill("1", "1", "1", "1", "")
@@ -109,7 +123,7 @@ class FromDisk(Session):
         if LOADS_FOLDER_FROM_DISK[self.b.name]:
             self.assert_calculates()
         else:
-            self.assert_cannot_load()
+            self.assert_cannot_load("from disk")
 
 
 class Served(Session):
@@ -130,9 +144,12 @@ class Served(Session):
         return self.b.run("return caches.keys()")
 
     def wait_for_cache(self, names):
-        """Waits until the page's worker controls it and the caches are names."""
+        """Waits until the page's worker controls it, no newer one is on its way
+        and the caches are names."""
         deadline = time.monotonic() + 10
-        while not (self.b.run("return !!navigator.serviceWorker.controller") and self.caches() == names):
+        while not (self.b.run("return navigator.serviceWorker.getRegistration().then((r) => "
+                              "!!navigator.serviceWorker.controller && !r.installing && !r.waiting "
+                              "&& r.active.state === 'activated')") and self.caches() == names):
             if time.monotonic() > deadline:
                 self.fail(f"the caches are {self.caches()}, not {names}")
             time.sleep(0.1)
@@ -145,13 +162,24 @@ class Served(Session):
         # A new origin, so no worker serves the module from an earlier visit.
         folder, server = self.serve_copy(without=["orvantel_module.wasm"])
         self.b.open(server.address + "index.html", "pt-BR")
-        self.assert_cannot_load()
+        self.assert_cannot_load("not sent")
+
+    def test_a_browser_without_webassembly_is_told_so(self):
+        if not self.b.can("no WebAssembly"):
+            self.skipTest(f"{self.b.name}: {self.b.cannot['no WebAssembly']}")
+        folder, server = self.serve_copy()
+        with self.b.without_webassembly():
+            self.b.open(server.address + "index.html", "pt-BR")
+            self.assert_cannot_load("no WebAssembly")
 
     def test_offline_it_still_calculates_and_a_new_build_replaces_the_old(self):
         folder, server = self.serve_copy()
         address = server.address + "index.html"
         self.b.open(address, "pt-BR")
         self.wait_for_cache([self.version(folder)])
+        status = self.b.run(browser.element_js("return [el.getAttribute('role'), el.textContent]"),
+                            "offlineStatus")
+        self.assertEqual(status, ["status", "Funciona sem rede."])
         server.stop()
         self.b.open(address, "pt-BR")
         self.assert_calculates()
@@ -165,9 +193,18 @@ class Served(Session):
         subprocess.run(["node", str(STAMP_WORKER), folder], check=True, stdout=subprocess.DEVNULL)
         self.assertNotEqual(self.version(folder), old)
         self.b.open(address, "pt-BR")  # finds the new worker
-        self.wait_for_cache([self.version(folder)])
+        # The build before keeps its cache, for a page that began under it.
+        self.wait_for_cache([old, self.version(folder)])
         self.b.open(address, "pt-BR")
         self.assertEqual(self.b.run("return document.title"), "Orvantel 2")
+        # One more, and the first build's cache goes.
+        page.write_text(page.read_text().replace("Orvantel 2", "Orvantel 3"))
+        newer = self.version(folder)
+        subprocess.run(["node", str(STAMP_WORKER), folder], check=True, stdout=subprocess.DEVNULL)
+        self.b.open(address, "pt-BR")
+        self.wait_for_cache([newer, self.version(folder)])
+        self.b.open(address, "pt-BR")
+        self.assertEqual(self.b.run("return document.title"), "Orvantel 3")
 
 
 if __name__ == "__main__":

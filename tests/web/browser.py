@@ -87,6 +87,18 @@ def serve(folder):
         server.stop()
 
 
+# Each control's box in the form, and the form's own: x, y, width, height in
+# CSS px from the form's top left, by the control's id.
+FORM_BOXES_JS = """
+    const form = document.getElementById('Form1').getBoundingClientRect();
+    const boxes = {Form1: [0, 0, form.width, form.height]};
+    for (const e of document.querySelectorAll('#Form1 > *')) {
+      const r = e.getBoundingClientRect();
+      boxes[e.id] = [r.left - form.left, r.top - form.top, r.width, r.height];
+    }
+    return boxes;"""
+
+
 def element_js(body):
     """A script body with `el`, the element whose id is the first argument."""
     return "const el = document.getElementById(arguments[0]);" + body
@@ -101,6 +113,8 @@ class Browser:
     # only that step.
     cannot = {}
     width, height = 480, 320
+    # The reader's own settings an engine is started with (see `start`).
+    reader = {}
 
     def can(self, step):
         return step not in self.cannot
@@ -155,6 +169,10 @@ class SeleniumBrowser(Browser):
     def navigate(self, url):
         self.driver.get(url)
 
+    def reload(self):
+        """As the toolbar's reload button."""
+        self.driver.refresh()
+
     def run(self, body, *arguments):
         return self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
@@ -192,12 +210,14 @@ class Chromium(SeleniumBrowser):
 
     name = "chromium"
 
-    def __init__(self):
+    def __init__(self, display=None, reader=None):
+        """Headless, or a visible window on the X display given."""
+        self.reader = reader or {}
         self.profile = tempfile.mkdtemp(prefix="orvantel-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = find_program("CHROMIUM", "chromium", "chromium-browser")
         flags = [
-            "--headless",
+            *([] if display else ["--headless"]),
             "--disable-gpu",
             "--disable-quic",
             "--no-first-run",
@@ -214,9 +234,28 @@ class Chromium(SeleniumBrowser):
         for flag in flags:
             options.add_argument(flag)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        service = Service(find_program("CHROMEDRIVER", "chromedriver"))
+        if "minimum font size" in self.reader:
+            options.add_experimental_option("prefs", {"webkit": {"webprefs": {
+                "minimum_font_size": self.reader["minimum font size"]}}})
+        service = Service(find_program("CHROMEDRIVER", "chromedriver"),
+                          env={**os.environ, "DISPLAY": display} if display else None)
         self.driver = webdriver.Chrome(service=service, options=options)
         self.cdp = self.driver.execute_cdp_cmd
+        features = [{"name": "prefers-color-scheme", "value": "dark"}] if self.reader.get("dark") else []
+        if self.reader.get("forced colors"):
+            features.append({"name": "forced-colors", "value": "active"})
+        if features:
+            self.cdp("Emulation.setEmulatedMedia", {"features": features})
+
+    @contextlib.contextmanager
+    def without_webassembly(self):
+        """Pages opened in the block run as in a browser without WebAssembly."""
+        script = self.cdp("Page.addScriptToEvaluateOnNewDocument",
+                          {"source": "delete globalThis.WebAssembly"})["identifier"]
+        try:
+            yield
+        finally:
+            self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
 
     def set_locale(self, locale):
         # An override must be cleared before another one is set.
@@ -312,9 +351,14 @@ class WebKit(SeleniumBrowser):
         "pixel ratio": "MiniBrowser draws at the screen's pixel ratio, 1",
         "resize": "MiniBrowser's window is no narrower than 447 px, and the frame that "
                   "stands in for a phone is made with the page",
+        "no WebAssembly": "no way to run a script before the page's own",
     }
 
-    def __init__(self):
+    def __init__(self, reader=None):
+        self.reader = reader or {}
+        for setting in self.reader:
+            if setting != "dark":
+                raise ValueError(f"MiniBrowser has no setting for {setting}")
         self.stack = contextlib.ExitStack()
         self.display = self.stack.enter_context(xvfb())
         # A window manager gives the window the focus, as on a desktop; without
@@ -337,6 +381,8 @@ class WebKit(SeleniumBrowser):
                 "MINIBROWSER", "MiniBrowser", "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
                 "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser")
             options.add_argument("--automation")
+            if self.reader.get("dark"):
+                options.add_argument("--dark-mode")
             self.driver = webdriver.WebKitGTK(
                 options=options,
                 executable_path=find_program("WEBKITWEBDRIVER", "WebKitWebDriver"),
@@ -422,7 +468,8 @@ class Firefox(Browser):
         "fonts used": "no way to read which fonts drew a text",
     }
 
-    def __init__(self):
+    def __init__(self, display=None, reader=None):
+        """Headless, or a visible window on the X display given."""
         import websocket  # Debian's python3-websocket; only Firefox needs it
 
         self.profile = tempfile.mkdtemp(prefix="orvantel-firefox-")
@@ -441,15 +488,25 @@ class Firefox(Browser):
             "browser.startup.homepage": "about:blank",
             "services.settings.server": "http://127.0.0.1:9/",
         }
+        self.reader = reader or {}
+        if self.reader.get("dark"):
+            prefs["layout.css.prefers-color-scheme.content-override"] = 0
+        if self.reader.get("forced colors"):
+            prefs["browser.display.document_color_use"] = 2
+        if "minimum font size" in self.reader:
+            prefs["font.minimum-size.x-western"] = self.reader["minimum font size"]
+        if self.reader.get("text zoom only"):
+            prefs["browser.zoom.full"] = False
         (pathlib.Path(self.profile) / "user.js").write_text(
             "".join(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in prefs.items())
         )
         self.log = open(pathlib.Path(self.profile) / "firefox.log", "w+")
         self.process = subprocess.Popen(
-            [find_program("FIREFOX", "firefox-esr", "firefox"), "--headless", "--no-remote",
-             "--profile", self.profile, "--remote-debugging-port=0",
+            [find_program("FIREFOX", "firefox-esr", "firefox"), *([] if display else ["--headless"]),
+             "--no-remote", "--profile", self.profile, "--remote-debugging-port=0",
              f"--width={self.width}", f"--height={self.height}", "about:blank"],
             stdout=self.log, stderr=self.log,
+            env={**os.environ, "DISPLAY": display} if display else None,
         )
         address = self.wait_for_address()
         # Firefox refuses a connection that names an origin.
@@ -487,11 +544,26 @@ class Firefox(Browser):
                     raise RuntimeError(f"{method}: {message['error']}: {message['message']}")
                 return message["result"]
 
+    @contextlib.contextmanager
+    def without_webassembly(self):
+        """Pages opened in the block run as in a browser without WebAssembly."""
+        script = self.send("script.addPreloadScript", {
+            "functionDeclaration": "() => { delete globalThis.WebAssembly; }",
+            "contexts": [self.context]})["script"]
+        try:
+            yield
+        finally:
+            self.send("script.removePreloadScript", {"script": script})
+
     def set_locale(self, locale):
         self.send("emulation.setLocaleOverride", {"locale": locale, "contexts": [self.context]})
 
     def navigate(self, url):
         self.send("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+
+    def reload(self):
+        """As the toolbar's reload button."""
+        self.send("browsingContext.reload", {"context": self.context, "wait": "complete"})
 
     def run(self, body, *arguments):
         result = self.send("script.callFunction", {
@@ -596,8 +668,57 @@ def from_remote(remote):
     return value
 
 
-def start(engine):
-    return {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}[engine]()
+ENGINES_BY_NAME = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
+# The reader's settings each engine can be started with: "dark" (the dark colour
+# scheme), "forced colors" (a contrast theme), "minimum font size" (in px),
+# "text zoom only" (Firefox's zoom of the text alone).
+READER_SETTINGS = {
+    "chromium": {"dark", "forced colors", "minimum font size"},
+    "firefox": {"dark", "forced colors", "minimum font size", "text zoom only"},
+    "webkit": {"dark"},
+}
+
+
+def start(engine, **reader):
+    """The engine, headless where it can be, with the reader's settings given
+    (underscores for spaces: forced_colors=True)."""
+    return ENGINES_BY_NAME[engine](reader=reader_settings(reader))
+
+
+def reader_settings(arguments):
+    return {name.replace("_", " "): value for name, value in arguments.items()}
+
+
+def start_visible(engine, **reader):
+    """The engine in a visible window on an X server of its own, with openbox, so
+    that `press` gives it key presses from the X server, as a keyboard does: a
+    driver's simulated Tab stays in the page, where a real one may leave it for
+    the browser's toolbar. WebKit's window is always so."""
+    if engine == "webkit":
+        started = WebKit(reader=reader_settings(reader))
+    else:
+        stack = contextlib.ExitStack()
+        display = stack.enter_context(xvfb())
+        stack.enter_context(window_manager(display))
+        started = ENGINES_BY_NAME[engine](display, reader=reader_settings(reader))
+        started.display = display
+        close = started.close
+
+        def close_all():
+            close()
+            stack.close()
+
+        started.close = close_all
+
+    def press(*names):
+        """xdotool's key names ("Tab", "shift+Tab", "Return"), pressed in turn on
+        the focused window."""
+        subprocess.run([find_program("XDOTOOL", "xdotool"), "key", "--delay", "60", *names],
+                       env={**os.environ, "DISPLAY": started.display}, check=True)
+        time.sleep(0.2)  # the last key's events reach the page
+
+    started.press = press
+    return started
 
 
 def engine_from_arguments():

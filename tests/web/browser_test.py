@@ -165,7 +165,8 @@ class Start(Page):
         requested = self.b.run(
             "return [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)]")
         address = SERVER.address
-        loaded = {url[len(address):] for url in requested if url.startswith(address)}
+        # The page names its files with its build's version ("?v=...").
+        loaded = {url[len(address):].split("?")[0] for url in requested if url.startswith(address)}
         self.assertTrue(
             {"index.html", "orvantel.css", "orvantel.js", "orvantel_module.js",
              "orvantel_module.wasm"} <= loaded,
@@ -356,14 +357,7 @@ class Form(Page):
 
     def test_every_control_has_the_place_and_size_the_form_gives_it(self):
         form = description()
-        boxes = self.b.run("""
-            const form = document.getElementById('Form1').getBoundingClientRect();
-            const boxes = {Form1: [0, 0, form.width, form.height]};
-            for (const e of document.querySelectorAll('#Form1 > *')) {
-              const r = e.getBoundingClientRect();
-              boxes[e.id] = [r.left - form.left, r.top - form.top, r.width, r.height];
-            }
-            return boxes;""")
+        boxes = self.b.run(browser.FORM_BOXES_JS)
         expected = {c["name"]: c["place"] for c in form["controls"]}
         expected["Form1"] = [0, 0, *form["client"]]
         self.assertEqual(sorted(boxes), sorted(expected))
@@ -536,6 +530,14 @@ class Look(Page):
         x, y, w, h = self.b.box("eda")
         # The ring is drawn on or just around the field's edge, where the text is not.
         self.assertGreater(pixels.changed_around(focused, unfocused, x, y, w, h), 20)
+
+    def test_enter_from_p_brings_calculars_focus_ring(self):
+        self.click("edxp")
+        before = pixels.Picture(self.b)
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.focused(), "btncalc")
+        after = pixels.Picture(self.b)
+        self.assertGreater(pixels.changed_around(before, after, *self.b.box("btncalc")), 20)
 
     def test_calcular_is_drawn_in_black(self):
         picture = pixels.Picture(self.b)

@@ -6,9 +6,10 @@
 
 """Draws the page after a calculation typed with real keys, for the README.
 
-Usage: page_picture.py SITE_FOLDER OUTPUT_PNG [phone] [a b xa xb p]
+Usage: page_picture.py SITE_FOLDER OUTPUT_PNG [phone] [dark] [a b xa xb p]
 The five numbers default to 2 3 1 1 2, (2X + 3Y)² expanded. With "phone", the
-top of a 360 CSS px wide phone screen at pixel ratio 2.
+top of a 360 CSS px wide phone screen at pixel ratio 2; with "dark", under the
+reader's dark colour scheme.
 """
 
 import sys
@@ -19,9 +20,9 @@ import browser
 from browser import Keys
 
 
-def main(site, output, a="2", b="3", xa="1", xb="1", p="2", screen="desktop"):
+def main(site, output, a="2", b="3", xa="1", xb="1", p="2", screen="desktop", dark=False):
     with browser.serve(site) as address:
-        chromium = browser.start("chromium")
+        chromium = browser.start("chromium", dark=True) if dark else browser.start("chromium")
         try:
             if screen == "phone":
                 chromium.viewport(360, 220, scale=2, mobile=True)
@@ -48,6 +49,9 @@ if __name__ == "__main__":
     screen = "desktop"
     if len(arguments) > 2 and arguments[2] == "phone":
         screen = arguments.pop(2)
+    dark = len(arguments) > 2 and arguments[2] == "dark"
+    if dark:
+        arguments.pop(2)
     if len(arguments) not in (2, 7):
         sys.exit(__doc__)
-    main(*arguments, screen=screen)
+    main(*arguments, screen=screen, dark=dark)
