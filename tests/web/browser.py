@@ -472,9 +472,20 @@ class Firefox(Browser):
         """Headless, or a visible window on the X display given."""
         import websocket  # Debian's python3-websocket; only Firefox needs it
 
+        self.websocket = websocket
+        self.display = display
+        self.reader = reader or {}
         self.profile = tempfile.mkdtemp(prefix="orvantel-firefox-")
+        self.size = None  # the viewport a test asked for, kept across a new start
+        self.preloads = {}  # the preload scripts in force: declaration → id
+        self.launch("pt-BR")
+
+    def launch(self, locale):
+        """Starts Firefox in the locale. The language is a preference read at the
+        start, which every supported ESR has (WebDriver BiDi's locale emulation
+        came later than ESR 140), so another locale is another start."""
         prefs = {
-            "intl.locale.requested": "pt-BR",
+            "intl.locale.requested": locale,
             # A closed network refuses these; they only slow the start.
             "browser.shell.checkDefaultBrowser": False,
             "datareporting.policy.dataSubmissionEnabled": False,
@@ -488,7 +499,6 @@ class Firefox(Browser):
             "browser.startup.homepage": "about:blank",
             "services.settings.server": "http://127.0.0.1:9/",
         }
-        self.reader = reader or {}
         if self.reader.get("dark"):
             prefs["layout.css.prefers-color-scheme.content-override"] = 0
         if self.reader.get("forced colors"):
@@ -500,7 +510,9 @@ class Firefox(Browser):
         (pathlib.Path(self.profile) / "user.js").write_text(
             "".join(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in prefs.items())
         )
+        self.locale = locale
         self.log = open(pathlib.Path(self.profile) / "firefox.log", "w+")
+        display = self.display
         self.process = subprocess.Popen(
             [find_program("FIREFOX", "firefox-esr", "firefox"), *([] if display else ["--headless"]),
              "--no-remote", "--profile", self.profile, "--remote-debugging-port=0",
@@ -510,7 +522,7 @@ class Firefox(Browser):
         )
         address = self.wait_for_address()
         # Firefox refuses a connection that names an origin.
-        self.socket = websocket.create_connection(address + "/session", suppress_origin=True)
+        self.socket = self.websocket.create_connection(address + "/session", suppress_origin=True)
         self.ids = itertools.count(1)
         self.events = []
         self.send("session.new", {"capabilities": {"alwaysMatch": {"acceptInsecureCerts": True}}})
@@ -519,8 +531,14 @@ class Firefox(Browser):
         # selects no field's text. A window opened now has it.
         self.context = self.send("browsingContext.create", {"type": "window"})["context"]
         self.send("session.subscribe", {"events": ["log.entryAdded"]})
-        self.send("browsingContext.setViewport",
-                  {"context": self.context, "viewport": {"width": self.width, "height": self.height}})
+        if self.size:
+            self.viewport(*self.size)
+        else:  # no pixel ratio of its own: the zoom keys still change it
+            self.send("browsingContext.setViewport",
+                      {"context": self.context, "viewport": {"width": self.width, "height": self.height}})
+        # The preload scripts of the start before, in this one too.
+        for declaration in list(self.preloads):
+            self.preload(declaration)
 
     def wait_for_address(self):
         deadline = time.monotonic() + 30
@@ -547,16 +565,22 @@ class Firefox(Browser):
     @contextlib.contextmanager
     def without_webassembly(self):
         """Pages opened in the block run as in a browser without WebAssembly."""
-        script = self.send("script.addPreloadScript", {
-            "functionDeclaration": "() => { delete globalThis.WebAssembly; }",
-            "contexts": [self.context]})["script"]
+        declaration = "() => { delete globalThis.WebAssembly; }"
+        self.preload(declaration)
         try:
             yield
         finally:
-            self.send("script.removePreloadScript", {"script": script})
+            self.send("script.removePreloadScript", {"script": self.preloads.pop(declaration)})
+
+    def preload(self, declaration):
+        """Runs the function before each page's own scripts, from now on."""
+        self.preloads[declaration] = self.send("script.addPreloadScript", {
+            "functionDeclaration": declaration, "contexts": [self.context]})["script"]
 
     def set_locale(self, locale):
-        self.send("emulation.setLocaleOverride", {"locale": locale, "contexts": [self.context]})
+        if locale != self.locale:
+            self.stop()
+            self.launch(locale)
 
     def navigate(self, url):
         self.send("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
@@ -606,6 +630,7 @@ class Firefox(Browser):
         self.pointer(x + width / 2, y + height / 2, "touch")
 
     def viewport(self, width, height, scale=1, mobile=False):
+        self.size = (width, height, scale)
         self.send("browsingContext.setViewport", {
             "context": self.context, "viewport": {"width": width, "height": height},
             "devicePixelRatio": scale})
@@ -631,7 +656,7 @@ class Firefox(Browser):
         shot = self.send("browsingContext.captureScreenshot", {"context": self.context})
         return base64.b64decode(shot["data"])
 
-    def close(self):
+    def stop(self):
         with contextlib.suppress(Exception):
             self.send("browser.close", {})
         with contextlib.suppress(subprocess.TimeoutExpired):
@@ -639,6 +664,9 @@ class Firefox(Browser):
         self.process.kill()
         self.process.wait()
         self.log.close()
+
+    def close(self):
+        self.stop()
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
