@@ -749,15 +749,38 @@ def start_visible(engine, **reader):
     return started
 
 
+class ReaderCase(unittest.TestCase):
+    """Tests that share one engine, the program's, started with the reader's
+    `setting` (as `start` takes it), in a visible window when `visible`; the
+    class skips where the engine has no such setting."""
+
+    setting = {}
+    visible = False
+
+    @classmethod
+    def setUpClass(cls):
+        missing = set(reader_settings(cls.setting)) - READER_SETTINGS[ENGINE]
+        if missing:
+            raise unittest.SkipTest(f"{ENGINE} has no setting for {', '.join(missing)}")
+        cls.b = (start_visible if cls.visible else start)(ENGINE, **cls.setting)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.b.close()
+
+
+ENGINE = "chromium"  # the engine the program's tests run in
+
+
 def engine_from_arguments():
     """The test programs take SITE_FOLDER [ENGINE]; ENGINE defaults to chromium."""
+    global ENGINE
     arguments = sys.argv[1:]
     site = arguments.pop(0)
-    engine = "chromium"
     if arguments and arguments[0] in ENGINES:
-        engine = arguments.pop(0)
+        ENGINE = arguments.pop(0)
     sys.argv[1:] = arguments
-    return site, engine
+    return site, ENGINE
 
 
 def module_browser(engine):

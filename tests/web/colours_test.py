@@ -62,22 +62,7 @@ def contrast(one, other):
     return (lighter + 0.05) / (darker + 0.05)
 
 
-class Reader(unittest.TestCase):
-    """One engine started with the reader's setting, for the class's tests."""
-
-    setting = {}
-
-    @classmethod
-    def setUpClass(cls):
-        missing = set(browser.reader_settings(cls.setting)) - browser.READER_SETTINGS[ENGINE]
-        if missing:
-            raise unittest.SkipTest(f"{ENGINE} has no setting for {', '.join(missing)}")
-        cls.b = browser.start(ENGINE, **cls.setting)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.b.close()
-
+class Reader(browser.ReaderCase):
     def open_box(self):
         self.b.run("document.getElementById('edxp').value = ''")
         self.b.click("btncalc")

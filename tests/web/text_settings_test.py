@@ -58,19 +58,8 @@ def settled(b):
     b.run("return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))")
 
 
-class Reader(unittest.TestCase):
-    setting = {}
-
-    @classmethod
-    def setUpClass(cls):
-        missing = set(browser.reader_settings(cls.setting)) - browser.READER_SETTINGS[ENGINE]
-        if missing:
-            raise unittest.SkipTest(f"{ENGINE} has no setting for {', '.join(missing)}")
-        cls.b = browser.start_visible(ENGINE, **cls.setting)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.b.close()
+class Reader(browser.ReaderCase):
+    visible = True
 
     def setUp(self):
         self.b.open(SERVER.address + "index.html")
