@@ -22,8 +22,7 @@ NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 export NODE_PATH
 
 build=${1:-build/web}
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DORVANTEL_BUILD_UI=OFF -DORVANTEL_BUILD_TESTS=OFF -DORVANTEL_BUILD_BENCH=OFF >/dev/null
+cmake --preset web -B "$build" >/dev/null
 cmake --build "$build"
 node web/stamp-worker.mjs "$build/web/site"
 node web/single-file.mjs "$build/web/site" "$build/web/single/orvantel_module.js" \
