@@ -308,8 +308,11 @@ def xvfb():
 
 @contextlib.contextmanager
 def window_manager(display):
-    """openbox on the display, until the end of the block."""
-    manager = subprocess.Popen([find_program("OPENBOX", "openbox")], env={**os.environ, "DISPLAY": display},
+    """openbox on the display, until the end of the block; its log and session
+    go to a cache folder of its own, not the caller's home."""
+    cache = tempfile.mkdtemp(prefix="orvantel-openbox-")
+    manager = subprocess.Popen([find_program("OPENBOX", "openbox")],
+                               env={**os.environ, "DISPLAY": display, "XDG_CACHE_HOME": cache},
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.3)  # it takes the screen before the first window maps
     try:
@@ -317,6 +320,7 @@ def window_manager(display):
     finally:
         manager.terminate()
         manager.wait()
+        shutil.rmtree(cache, ignore_errors=True)
 
 
 def glibc_locale(locale, folder):
