@@ -128,6 +128,23 @@ VIEW_JS = """
             window.orvantelBuild, marks.length === files.length && new Set(marks).size];"""
 
 
+# Waits for the worker's update check, which the page begins as it loads, and
+# for a new worker it found to finish installing.
+WORKER_SETTLED_JS = """
+    return navigator.serviceWorker.getRegistration().then(async (registration) => {
+        await registration.update();
+        const worker = registration.installing;
+        if (worker) {
+            await new Promise((done) => {
+                const settled = () => worker.state !== 'installing' && done();
+                worker.addEventListener('statechange', settled);
+                settled();
+            });
+        }
+        return true;
+    });"""
+
+
 class BuildUpdate(unittest.TestCase):
     """A new build served while a reader has the page: each reload shows one
     build whole, the old one or the new one, and the new one by the second."""
@@ -184,6 +201,10 @@ class BuildUpdate(unittest.TestCase):
             self.reload(how)
             views.append(self.b.run(VIEW_JS))
             time.sleep(2)  # a reader's look at the page before the next reload
+            # On a loaded machine the new build's worker may still be fetching its
+            # files after that look, as on a slow network: the next reload waits
+            # for the update check the page began and the install it started.
+            self.assertTrue(self.b.run(WORKER_SETTLED_JS), "the worker did not settle")
         builds = "".join(view[0] for view in views)
         self.assertTrue(all(view[:3] == [view[0]] * 3 and view[3] == 1 for view in views), views)
         self.assertRegex(builds, "^A?B+$", views)
