@@ -17,7 +17,7 @@ declare -A ci_stage_of=()
 ci_stages=()
 
 ci_clock() {
-  local seconds=$(($(date +%s) - ${1:-$ci_start}))
+  local seconds=$(($(date +%s) - ci_start))
   printf '%d min %02d s' $((seconds / 60)) $((seconds % 60))
 }
 

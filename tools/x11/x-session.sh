@@ -23,6 +23,5 @@ export DISPLAY=":$(cat "$scratch/display")"
 # openbox keeps its log and session in the cache folder: the session's own.
 XDG_CACHE_HOME="$scratch" openbox >"$scratch/openbox.log" 2>&1 &
 wm=$!
-# openbox takes a moment after announcing itself before it hands out focus.
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-sleep 1
+sleep 1  # openbox takes a moment after announcing itself before it hands out focus
