@@ -32,6 +32,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.keys import Keys  # noqa: F401 (the tests take the key names from here)
 
 ENGINES = ["chromium", "firefox", "webkit"]
@@ -123,13 +124,23 @@ class Browser:
         """Loads url in the locale and waits until the page has its module, or has
         said that it cannot load it."""
         self.set_locale(locale)
+        # The document before is marked: on a busy machine an engine can return
+        # from the navigation while it still shows the old page.
+        self.run("window.orvantelOpening = 1")
         self.navigate(url)
         deadline = time.monotonic() + 10
-        while not self.run("return !!document.getElementById('Form1') && "
-                           "!document.getElementById('Form1').ariaBusy"):
+        while not self.started():
             if time.monotonic() > deadline:
                 raise TimeoutError(f"{url} did not start in {self.name}")
             time.sleep(0.05)
+
+    def started(self):
+        try:
+            return self.run("return window.orvantelOpening === undefined && "
+                            "!!document.getElementById('Form1') && "
+                            "!document.getElementById('Form1').ariaBusy")
+        except (RuntimeError, WebDriverException):  # the old document went as the script ran
+            return False
 
     def box(self, control):
         """The control's box in CSS px of the viewport: x, y, width, height."""

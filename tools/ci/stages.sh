@@ -33,7 +33,13 @@ stage() {
       "$@"
     ) </dev/null >"$ci_logs/$name.log" 2>&1
     status=$?
-    echo "$status $(($(date +%s) - begun)) $((begun - ci_start))" >"$ci_logs/$name.result.part"
+    # The processor time of all that the stage ran, which a machine of few
+    # cores has to find room for: the user and system times of the children.
+    # (times in this shell: in a command substitution it would count none.)
+    times >"$ci_logs/$name.times"
+    cpu=$(awk 'NR == 2 { gsub(/[ms]/, " "); printf "%d", $1 * 60 + $2 + $3 * 60 + $4 }' \
+      "$ci_logs/$name.times")
+    echo "$status $(($(date +%s) - begun)) $((begun - ci_start)) $cpu" >"$ci_logs/$name.result.part"
     mv "$ci_logs/$name.result.part" "$ci_logs/$name.result"
     exit $status
   ) &
@@ -42,7 +48,7 @@ stage() {
 }
 
 await_stages() {
-  local pid name status seconds offset failed=()
+  local pid name status seconds offset cpu failed=()
   while [ ${#ci_stage_of[@]} -gt 0 ]; do
     status=0
     wait -n -p pid "${!ci_stage_of[@]}" || status=$?
@@ -55,11 +61,12 @@ await_stages() {
     fi
   done
   echo
-  echo "stage                   started   took      result"
+  echo "stage                   started   took      cpu       result"
   for name in "${ci_stages[@]}"; do
-    read -r status seconds offset <"$ci_logs/$name.result"
-    printf '%-22s %3d:%02d   %3d:%02d     %s\n' "$name" $((offset / 60)) $((offset % 60)) \
-      $((seconds / 60)) $((seconds % 60)) "$([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")"
+    read -r status seconds offset cpu <"$ci_logs/$name.result"
+    printf '%-22s %3d:%02d   %3d:%02d   %4d:%02d     %s\n' "$name" $((offset / 60)) $((offset % 60)) \
+      $((seconds / 60)) $((seconds % 60)) $((cpu / 60)) $((cpu % 60)) \
+      "$([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")"
     [ "$status" -eq 0 ] || failed+=("$name")
   done
   ci_stages=()

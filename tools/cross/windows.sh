@@ -7,9 +7,9 @@
 # Cross-builds the native Windows program (win32/) with the engine and the
 # command and their tests for 64-bit Windows (mingw-w64) in build/windows, with
 # GoogleTest built from Debian's sources, and runs the tests under wine without
-# a display; then the 32-bit program and its tests in build/windows-i686, which
-# run only with wine32 (tools/cross/windows32.sh runs them in a root of their
-# own), so they are built and the program's imports checked. Prints each
+# a display; then the 32-bit program alone in build/windows-i686, its imports
+# and flags checked (its tests need wine32: tools/cross/windows32.sh builds and
+# runs them in a root of their own). Prints each
 # program's size. On Debian 12, installs what is missing (as root, or through sudo).
 set -eu
 cd "$(dirname "$0")/../.."
@@ -27,7 +27,7 @@ cmake --build --preset windows
 ctest --preset windows -j "$(nproc)" --timeout 600
 
 cmake --preset windows-i686
-cmake --build --preset windows-i686
+cmake --build --preset windows-i686 --target orvantel_win32
 for check in ImportedDlls ProgramHardening; do
   cmake -DOBJDUMP=i686-w64-mingw32-objdump -DPROGRAM=build/windows-i686/win32/orvantel.exe \
     -P tests/win32/$check.cmake >/dev/null
