@@ -34,6 +34,10 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys  # noqa: F401 (the tests take the key names from here)
 
+# tests/, for the kit that the harnesses share.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from kit.xsession import XSession  # noqa: E402
+
 ENGINES = ["chromium", "firefox", "webkit"]
 
 
@@ -143,6 +147,16 @@ class Browser:
         return self.run("return createOrvantelModule().then("
                         "(m) => m.fieldMaxLength(m.FieldKind[arguments[0]]))", kind)
 
+    def take_as_keys(self, entries):
+        """For each (control, text) of entries, whether the field takes every
+        character of text typed as a key, as the module's key filter judges it
+        for the field's kind."""
+        return self.run(
+            "return createOrvantelModule().then((m) => arguments[0].map(([id, text]) => {"
+            "  const kind = m.FieldKind[document.getElementById(id).dataset.field];"
+            "  return [...text].every((c) => m.judgeKey(kind, c.codePointAt(0)) === m.KeyVerdict.Accept);"
+            "}))", [list(entry) for entry in entries])
+
     def click(self, control):
         x, y, width, height = self.box(control)
         self.click_at(x + width / 2, y + height / 2)
@@ -152,6 +166,10 @@ class Browser:
 
     def focused(self):
         return self.run("return document.activeElement && document.activeElement.id")
+
+    def focus(self, control):
+        """Gives the control the focus as a script does, with no key or click."""
+        self.run(element_js("el.focus()"), control)
 
     def png(self):
         """The viewport's picture, in device pixels."""
@@ -288,41 +306,6 @@ class Chromium(SeleniumBrowser):
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-@contextlib.contextmanager
-def xvfb():
-    """An X server of its own, on the display number it picks; yields ":N"."""
-    read, write = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=[write], stderr=subprocess.DEVNULL,
-    )
-    os.close(write)
-    with os.fdopen(read) as display:
-        number = display.readline().strip()
-    try:
-        yield ":" + number
-    finally:
-        server.terminate()
-        server.wait()
-
-
-@contextlib.contextmanager
-def window_manager(display):
-    """openbox on the display, until the end of the block; its log and session
-    go to a cache folder of its own, not the caller's home."""
-    cache = tempfile.mkdtemp(prefix="orvantel-openbox-")
-    manager = subprocess.Popen([find_program("OPENBOX", "openbox")],
-                               env={**os.environ, "DISPLAY": display, "XDG_CACHE_HOME": cache},
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.3)  # it takes the screen before the first window maps
-    try:
-        yield
-    finally:
-        manager.terminate()
-        manager.wait()
-        shutil.rmtree(cache, ignore_errors=True)
-
-
 def glibc_locale(locale, folder):
     """WebKit takes its JavaScript locale from the C library's: makes the locale's
     data in folder (for LOCPATH, so nothing on the machine changes) and returns
@@ -364,10 +347,9 @@ class WebKit(SeleniumBrowser):
             if setting != "dark":
                 raise ValueError(f"MiniBrowser has no setting for {setting}")
         self.stack = contextlib.ExitStack()
-        self.display = self.stack.enter_context(xvfb())
         # A window manager gives the window the focus, as on a desktop; without
         # one WebKit's page never has it, and draws neither caret nor focus ring.
-        self.stack.enter_context(window_manager(self.display))
+        self.display = self.stack.enter_context(XSession()).display
         self.locales = self.stack.enter_context(tempfile.TemporaryDirectory(prefix="orvantel-locale-"))
         self.locale = None
         self.frame = None
@@ -730,8 +712,7 @@ def start_visible(engine, **reader):
         started = WebKit(reader=reader_settings(reader))
     else:
         stack = contextlib.ExitStack()
-        display = stack.enter_context(xvfb())
-        stack.enter_context(window_manager(display))
+        display = stack.enter_context(XSession()).display
         started = ENGINES_BY_NAME[engine](display, reader=reader_settings(reader))
         started.display = display
         close = started.close

@@ -13,18 +13,16 @@ writes it.
 
 import json
 import pathlib
-import re
-import sys
 import unittest
 
 import browser
-import pixels
 from browser import Keys
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "cases"))
-from failure_cases import FIELDS, failure_cases  # noqa: E402
+from cases.failure_cases import FIELDS, failure_cases
+from kit import pixels
 
 ENTRY_FIELDS = ["eda", "edxa", "edb", "edxb", "edxp"]
+# Each of the table's fields by its control's id.
+CONTROL_OF = {"a": "eda", "b": "edb", "xa": "edxa", "xb": "edxb", "p": "edxp"}
 COEFFICIENTS = {"eda", "edb"}
 # Every control a person reaches, with the name a screen reader says and its role.
 ACCESSIBLE = [
@@ -334,7 +332,7 @@ class Results(Page):
         self.assertEqual(self.selection("edres"), [0, 0])
         self.assertEqual(self.prop("edres", "scrollLeft"), 0)
         # Its pixels: dark text in the line's left part, where the first term is.
-        picture = pixels.Picture(self.b)
+        picture = pixels.of_page(self.b)
         x, y, w, h = self.b.box("edres")
         self.assertTrue(picture.dark_rows(x, y, w / 4, h))
         # Tab from the button selects the whole line; Chromium keeps showing the
@@ -433,15 +431,23 @@ class WideCoefficients(Page):
 
 
 class Errors(Page):
-    # The failure table's rows that keys can type: the key filter lets digits
-    # into every field and "-" into a and b alone.
-    CASES = [(name, [fields[f] for f in FIELDS], box) for name, fields, _, box in failure_cases()
-             if all(re.fullmatch("[0-9-]*" if f in ("a", "b") else "[0-9]*", t) for f, t in fields.items())]
+    def typable_cases(self):
+        """The failure table's rows that keys can type, as the page's key filter
+        judges each field's text: (name, the texts in the order a, b, xa, xb, p, box)."""
+        rows = failure_cases()
+        verdicts = iter(self.b.take_as_keys([(CONTROL_OF[f], fields[f]) for _, fields, _, _ in rows
+                                             for f in FIELDS]))
+        cases = []
+        for name, fields, _, box in rows:
+            if all([next(verdicts) for _ in FIELDS]):
+                cases.append((name, [fields[f] for f in FIELDS], box))
+        self.assertTrue(cases)
+        return cases
 
     def test_every_error_kind_opens_the_box_and_changes_nothing(self):
         self.click("btncalc")
         self.assertEqual(self.value("edres"), "X + Y")
-        for name, fields, expected in self.CASES:
+        for name, fields, expected in self.typable_cases():
             with self.subTest(name):
                 self.fill(*fields)
                 before = self.values()
@@ -524,23 +530,17 @@ class Look(Page):
     """What is drawn, read from the page's picture."""
 
     def test_a_shows_its_focus_ring_after_loading(self):
-        focused = pixels.Picture(self.b)
-        self.b.run("document.getElementById('btncalc').focus()")
-        unfocused = pixels.Picture(self.b)
-        x, y, w, h = self.b.box("eda")
-        # The ring is drawn on or just around the field's edge, where the text is not.
-        self.assertGreater(pixels.changed_around(focused, unfocused, x, y, w, h), 20)
+        # The ring is drawn on or just around the field's edge, where the text is
+        # not: it goes when the focus does.
+        self.assertGreater(pixels.focus_ring_change(self.b, "eda", lambda: self.b.focus("btncalc")), 20)
 
     def test_enter_from_p_brings_calculars_focus_ring(self):
         self.click("edxp")
-        before = pixels.Picture(self.b)
-        self.keys(Keys.ENTER)
+        self.assertGreater(pixels.focus_ring_change(self.b, "btncalc", lambda: self.keys(Keys.ENTER)), 20)
         self.assertEqual(self.focused(), "btncalc")
-        after = pixels.Picture(self.b)
-        self.assertGreater(pixels.changed_around(before, after, *self.b.box("btncalc")), 20)
 
     def test_calcular_is_drawn_in_black(self):
-        picture = pixels.Picture(self.b)
+        picture = pixels.of_page(self.b)
         self.assertLessEqual(picture.darkest(*self.b.box("btncalc")), 30)
 
     def test_the_coefficients_digits_sit_on_the_letters_baseline(self):

@@ -19,11 +19,11 @@ import sys
 import time
 import xml.etree.ElementTree as ElementTree
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases"))
-from failure_cases import failure_cases  # noqa: E402
-from pixels import grab, lowest_ink_row  # noqa: E402
-from winesession import Session  # noqa: E402
+# tests/, for the cases and the kit that the harnesses share.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from cases.failure_cases import failure_cases  # noqa: E402
+from kit.pixels import grab  # noqa: E402
+from kit.wine import Session  # noqa: E402
 
 GOLDEN = os.path.join(os.path.dirname(__file__), "..", "command", "golden", "expansions.tsv")
 # The form's description, which the program's window is built from: each
@@ -104,7 +104,7 @@ class Journey:
     def start(self):
         self.process = self.s.start(self.program)
         check(self.s.wait_window()["window"] is not None, "the window is shown")
-        self.x_window = self.s.x_window()
+        self.x_window = self.s.find_window()
         self.s.activate(self.x_window)
         return self.read()
 
@@ -369,8 +369,8 @@ def baseline(journey, dpi):
     window = journey.press_button(journey.fill({"a": "2", "b": "3"}))
     picture = journey.picture(window)
     for field, letter in (("eda", "X"), ("edb", "Y")):
-        digits = lowest_ink_row(picture, journey.on_screen(window, field))
-        letters = lowest_ink_row(picture, journey.on_screen(window, letter))
+        digits = picture.lowest_ink_row(journey.on_screen(window, field))
+        letters = picture.lowest_ink_row(journey.on_screen(window, letter))
         check(digits is not None and letters is not None and abs(digits - letters) <= 1,
               f"{window.text(field)!r} in {field} ends on row {digits}, {letter} on {letters}"
               f" at {dpi} dpi")
@@ -464,14 +464,8 @@ def picture(journey, path):
     journey.s.click(*journey.point(window, "eda"))
     journey.s.keys("End")
     time.sleep(0.3)
-    info = journey.s.x("xwininfo", "-id", journey.x_window)
-    value = {k.strip(): v.strip() for k, v in
-             (line.split(":", 1) for line in info.splitlines() if ":" in line)}
-    extents = journey.s.x("xprop", "-id", journey.x_window, "_NET_FRAME_EXTENTS")
-    left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
-    x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
-    rect = (x - left, y - top, int(value["Width"]) + left + right,
-            int(value["Height"]) + top + bottom)
+    _, (left, top, right, bottom) = journey.s.frame(journey.x_window)
+    rect = (left, top, right - left, bottom - top)
     journey.s.picture(path, rect)
     print(f"picture: {path}")
 
