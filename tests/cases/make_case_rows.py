@@ -2,13 +2,18 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""Writes the C++ rows of the failure table (tests/cases/failures.tsv) for
-tests/shared/FailureCases.h:
-    python3 make_failure_cases.py TABLE OUTPUT"""
+"""Writes a case table's rows as C++ for the suites' headers in tests/shared/:
+    python3 make_case_rows.py failures TABLE OUTPUT   (FailureCases.h's kFailureCases)
+    python3 make_case_rows.py journeys TABLE OUTPUT   (JourneyCases.h's kJourneyCases)"""
 
+import os
 import sys
 
-from failure_cases import FIELDS, failure_cases
+# tests/, for the readers beside this file.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from cases.failure_cases import failure_cases  # noqa: E402
+from cases.journey_cases import journey_cases  # noqa: E402
+from cases.tables import FIELDS  # noqa: E402
 
 
 def literal(text):
@@ -23,16 +28,30 @@ def literal(text):
     return '"' + "".join(out) + '"'
 
 
-def main(table, output):
-    rows = []
-    for name, texts, kind, box in failure_cases(table):
-        fields = ", ".join(f".{field} = {literal(texts[field])}" for field in FIELDS)
-        rows.append(f"    {{{literal(name)}, {{{fields}}}, typeid({kind}), {literal(box)}}},\n")
+def fields(texts):
+    return "{" + ", ".join(f".{field} = {literal(texts[field])}" for field in FIELDS) + "}"
+
+
+def failure_rows(table):
+    return "FailureCase kFailureCases", [
+        f"{{{literal(name)}, {fields(texts)}, typeid({kind}), {literal(box)}}}"
+        for name, texts, kind, box in failure_cases(table)]
+
+
+def journey_rows(table):
+    return "JourneyCase kJourneyCases", [
+        f"{{{literal(name)}, {fields(texts)}, {literal(result)}}}"
+        for name, texts, result in journey_cases(table)]
+
+
+def main(kind, table, output):
+    declaration, rows = {"failures": failure_rows, "journeys": journey_rows}[kind](table)
     with open(output, "w", encoding="utf-8", newline="\n") as out:
-        out.write("// Written from tests/cases/failures.tsv by tests/cases/make_failure_cases.py.\n")
+        out.write(f"// Written from tests/cases/{os.path.basename(table)} by"
+                  " tests/cases/make_case_rows.py.\n")
         out.write("namespace orvantel::test {\n\n")
-        out.write("inline const FailureCase kFailureCases[] = {\n")
-        out.writelines(rows)
+        out.write(f"inline const {declaration}[] = {{\n")
+        out.writelines(f"    {row},\n" for row in rows)
         out.write("};\n\n}  // namespace orvantel::test\n")
 
 
