@@ -36,6 +36,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: F401 (the tests take th
 
 # tests/, for the kit that the harnesses share.
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from kit.driver import CONTROL_OF, Driver  # noqa: E402
 from kit.xsession import XSession  # noqa: E402
 
 ENGINES = ["chromium", "firefox", "webkit"]
@@ -177,6 +178,64 @@ class Browser:
 
     def close(self):
         raise NotImplementedError
+
+
+class PageDriver(Driver):
+    """The page in one engine, driven as the journeys drive every platform."""
+
+    # xdotool's key names, as the drivers' keys.
+    KEYS = {"Return": Keys.ENTER, "Tab": Keys.TAB, "BackSpace": Keys.BACKSPACE, "End": Keys.END,
+            "Home": Keys.HOME, "space": Keys.SPACE, "Insert": Keys.INSERT}
+    MODIFIERS = {"shift": Keys.SHIFT, "ctrl": Keys.CONTROL}
+
+    def __init__(self, browser):
+        self.b = browser
+
+    def retype(self, control, text):
+        """Clicks into a field, deletes what it holds with End and Backspace, types text."""
+        self.b.click(control)
+        self.b.keys(Keys.END, *[Keys.BACKSPACE] * 4, text)
+
+    def paste(self, control, text):
+        """Puts text in an emptied field as a paste: Shift+Insert where the engine
+        has a paste key; WebKit pastes only from its context menu, which no
+        driver reaches, so there the text is set as a paste would leave it."""
+        self.retype(control, "")
+        if self.b.can("paste keys"):
+            if self.b.put_on_clipboard(text) != "ok":
+                raise RuntimeError(f"{self.b.name} put nothing on the clipboard")
+            self.b.chord(Keys.SHIFT, Keys.INSERT)
+        else:
+            self.b.run(element_js("el.value = arguments[1]"), control, text)
+
+    def enter(self, field, text):
+        control = CONTROL_OF[field]
+        if self.b.take_as_keys([(control, text)])[0]:
+            self.retype(control, text)
+        else:
+            self.paste(control, text)
+
+    def press(self, *keys):
+        for key in keys:
+            *modifier, name = key.split("+")
+            if modifier:
+                self.b.chord(self.MODIFIERS[modifier[0]], self.KEYS.get(name, name))
+            else:
+                self.b.keys(self.KEYS.get(name, name))
+
+    def click(self, control):
+        self.b.click(control)
+
+    def result(self):
+        return self.b.value("edres")
+
+    def error_box(self):
+        if not self.b.run(element_js("return el.open"), "errorBox"):
+            return None
+        return self.b.run(element_js("return el.textContent"), "errorText")
+
+    def picture(self, path):
+        pathlib.Path(path).write_bytes(self.b.png())
 
 
 class SeleniumBrowser(Browser):

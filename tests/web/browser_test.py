@@ -18,11 +18,11 @@ import unittest
 import browser
 from browser import Keys
 from cases.failure_cases import FIELDS, failure_cases
+from cases.journey_cases import journey_cases
 from kit import pixels
+from kit.driver import CONTROL_OF, run_results
 
 ENTRY_FIELDS = ["eda", "edxa", "edb", "edxb", "edxp"]
-# Each of the table's fields by its control's id.
-CONTROL_OF = {"a": "eda", "b": "edb", "xa": "edxa", "xb": "edxb", "p": "edxp"}
 COEFFICIENTS = {"eda", "edb"}
 # Every control a person reaches, with the name a screen reader says and its role.
 ACCESSIBLE = [
@@ -63,6 +63,7 @@ class Page(unittest.TestCase):
 
     def setUp(self):
         self.b = BROWSER
+        self.driver = browser.PageDriver(self.b)
         self.b.viewport(480, 320)
         self.b.open(SERVER.address + "index.html", self.locale)
 
@@ -83,24 +84,14 @@ class Page(unittest.TestCase):
         self.b.click(control)
 
     def retype(self, control, text):
-        """Clicks into a field, deletes what it holds with End and Backspace, types text."""
-        self.click(control)
-        self.keys(Keys.END, *[Keys.BACKSPACE] * 4, text)
+        self.driver.retype(control, text)
 
     def fill(self, a, b, xa, xb, p):
         for control, text in zip(["eda", "edb", "edxa", "edxb", "edxp"], [a, b, xa, xb, p]):
             self.retype(control, text)
 
     def paste(self, control, text):
-        """Puts text in an emptied field as a paste: Shift+Insert where the engine
-        has a paste key; WebKit pastes only from its context menu, which no
-        driver reaches, so there the text is set as a paste would leave it."""
-        self.retype(control, "")
-        if self.b.can("paste keys"):
-            self.assertEqual(self.b.put_on_clipboard(text), "ok")
-            self.chord(Keys.SHIFT, Keys.INSERT)
-        else:
-            self.b.run(browser.element_js("el.value = arguments[1]"), control, text)
+        self.driver.paste(control, text)
 
     # What the page shows.
 
@@ -294,32 +285,12 @@ class Keyboard(Page):
 
 
 class Results(Page):
-    CASES = [
-        # a, b, xa, xb, p, result line
-        ("1", "1", "1", "1", "1", "X + Y"),
-        ("2", "3", "1", "1", "2", "4X² + 12X.Y + 9Y²"),
-        ("3", "1", "1", "1", "4", "81X^4 + 108X³.Y + 54X².Y² + 12X.Y³ + Y^4"),
-        ("-2", "1", "1", "1", "1", " - 2X + Y"),
-        ("1", "-1", "1", "1", "3", "X³ - 3X².Y + 3X.Y² - 1Y³"),
-        ("2", "3", "0", "1", "2", "4 + 12Y + 9Y²"),
-        ("1", "1", "1", "1", "0", "1"),
-        ("1", "1", "2", "3", "2", "X^4 + 2X².Y³ + Y^6"),
-        ("9999", "1", "1", "1", "5",
-         "9,9950009999E19X^5 + 4,99800029998E16X^4.Y + 9997000299990X³.Y² + 999800010X².Y³"
-         " + 49995X.Y^4 + Y^5"),
-        ("-12", "-34", "12", "3", "7",
-         " - 35831808X^84 - 710664192X^72.Y³ - 6040645632X^60.Y^6 - 28525271040X^48.Y^9"
-         " - 80821601280X^36.Y^12 - 137396722176X^24.Y^15 - 129763570944X^12.Y^18"
-         " - 52523350144Y^21"),
-    ]
+    def test_each_journey_case_gives_its_result_line(self):
+        def check(condition, what):
+            with self.subTest(what):
+                self.assertTrue(condition)
 
-    def test_typed_fields_give_the_result_line(self):
-        for *fields, expected in self.CASES:
-            with self.subTest(fields):
-                self.fill(*fields)
-                self.click("btncalc")
-                self.assertFalse(self.dialog_open())
-                self.assertEqual(self.value("edres"), expected)
+        run_results(self.driver, journey_cases(), check)
 
     def test_a_long_result_opens_at_its_first_term_and_tab_selects_it_whole(self):
         self.fill("3", "7", "1", "1", "60")

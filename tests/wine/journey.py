@@ -22,6 +22,8 @@ import xml.etree.ElementTree as ElementTree
 # tests/, for the cases and the kit that the harnesses share.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from cases.failure_cases import failure_cases  # noqa: E402
+from cases.journey_cases import journey_case, journey_cases  # noqa: E402
+from kit.driver import Driver, run_results  # noqa: E402
 from kit.pixels import grab  # noqa: E402
 from kit.wine import Session  # noqa: E402
 
@@ -96,7 +98,9 @@ class Window:
         return self.frame["focus"]
 
 
-class Journey:
+class Journey(Driver):
+    """The program under wine, driven with xdotool and read back by the probe."""
+
     def __init__(self, session, program):
         self.s = session
         self.program = program
@@ -142,6 +146,33 @@ class Journey:
         self.s.click(*self.point(window, "btncalc"))
         time.sleep(0.2)
         return self.read()
+
+    # The driver's steps.
+
+    def enter(self, field, text):
+        self.fill({field: text})
+
+    def press(self, *keys):
+        self.s.keys(*keys)
+
+    def click(self, control):
+        self.s.click(*self.point(self.read(), control))
+        time.sleep(0.2)  # what the click does reaches the screen
+
+    def result(self):
+        return self.read().text("edres")
+
+    def error_box(self):
+        boxes = self.read().boxes
+        return boxes[0]["text"] if boxes else None
+
+    def picture(self, path):
+        _, (left, top, right, bottom) = self.s.frame(self.x_window)
+        self.s.picture(path, (left, top, right - left, bottom - top))
+
+    def calculate(self, fields):
+        window = self.press_button(self.fill(fields))
+        return ("box", window.boxes[0]["text"]) if window.boxes else ("result", window.text("edres"))
 
     def on_screen(self, window, name, inset=0):
         """A control's rectangle on the screen, less inset pixels on each side."""
@@ -276,7 +307,8 @@ def whole_coefficients(journey):
 
 def enter_walk(journey):
     """Enter walks the fields to the button; Enter on it, or Space, calculates."""
-    window = journey.fill({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"})
+    fields, square = journey_case("Square")
+    window = journey.fill(fields)
     journey.s.click(*journey.point(window, "eda"))
     walk = []
     for _ in range(5):
@@ -285,20 +317,21 @@ def enter_walk(journey):
     check(walk == ["edxa", "edb", "edxb", "edxp", "btncalc"], f"Enter walks {walk}")
     journey.s.keys("Return")
     time.sleep(0.2)
-    check(journey.read().text("edres") == "4X² + 12X.Y + 9Y²",
+    check(journey.read().text("edres") == square,
           f"Enter on the button calculates ({journey.read().text('edres')!r})")
-    journey.fill({"b": "-1", "p": "3"})
+    fields, cube = journey_case("CubeOfADifference")
+    journey.fill(fields)
     journey.s.click(*journey.point(window, "edxp"))
     journey.s.keys("Return", "space")
     time.sleep(0.2)
-    check(journey.read().text("edres") == "8X³ - 12X².Y + 6X.Y² - 1Y³",
+    check(journey.read().text("edres") == cube,
           f"Space on the button calculates ({journey.read().text('edres')!r})")
 
 
 # Two calculations whose results differ, taken in turn, so that each Enter
 # shows whether it calculated.
-SQUARE = ({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"}, "4X² + 12X.Y + 9Y²")
-CUBE = ({"a": "2", "b": "-1", "xa": "1", "xb": "1", "p": "3"}, "8X³ - 12X².Y + 6X.Y² - 1Y³")
+SQUARE = journey_case("Square")
+CUBE = journey_case("CubeOfADifference")
 BS_TYPEMASK, BS_DEFPUSHBUTTON = 0xF, 1
 # How the focus reaches the button: from the field it starts in, with these keys.
 # wine's dialog manager clears the default look of every button on Tab; the
@@ -378,8 +411,7 @@ def baseline(journey, dpi):
 
 # (2X + 3Y)² and (3X + 7Y)^60, 1,842 characters: wine's edit control left a
 # result of more than 617 blank before the result line had ES_NOHIDESEL.
-DRAWN = ({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"},
-         {"a": "3", "b": "7", "xa": "1", "xb": "1", "p": "60"})
+DRAWN = (SQUARE[0], {"a": "3", "b": "7", "xa": "1", "xb": "1", "p": "60"})
 
 
 def result_drawn(journey, dpi):
@@ -402,7 +434,9 @@ def fits(fields):
 
 
 def results(journey, rows=16):
-    """A table of results, the golden rows that fit the fields, read back from edres."""
+    """The journeys' results, then a table of the golden rows that fit the
+    fields, read back from edres."""
+    run_results(journey, journey_cases(), check)
     with open(GOLDEN, encoding="utf-8") as table:
         golden = [row for row in csv.DictReader(table, delimiter="\t")
                   if row["outcome"] == "result"
@@ -464,9 +498,7 @@ def picture(journey, path):
     journey.s.click(*journey.point(window, "eda"))
     journey.s.keys("End")
     time.sleep(0.3)
-    _, (left, top, right, bottom) = journey.s.frame(journey.x_window)
-    rect = (left, top, right - left, bottom - top)
-    journey.s.picture(path, rect)
+    journey.picture(path)
     print(f"picture: {path}")
 
 

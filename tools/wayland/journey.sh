@@ -33,8 +33,8 @@ mkdir -m 700 "$run"
 cp "$build/ui/orvantel" "$scratch/orvantel"
 # The session's user may not read the checkout (under /root, say): it gets its
 # own copies of what it runs.
-cp "$(dirname "$0")/accessible.py" "$scratch/accessible.py"
-chmod 755 "$scratch/orvantel" "$scratch/accessible.py"
+cp "$(dirname "$0")/../../tests/kit/atspi.py" "$scratch/atspi.py"
+chmod 755 "$scratch/orvantel" "$scratch/atspi.py"
 
 if [ "$(id -u)" -eq 0 ]; then
   user=orvantel-wayland
@@ -118,7 +118,7 @@ program=$!
 window() { in_session swaymsg -t get_tree -r | jq -c --arg name "$1" 'first(.. | objects | select(.name? == $name and .pid? != null))'; }
 focused_name() { in_session swaymsg -t get_tree -r | jq -r 'first(.. | objects | select(.focused? == true)) | .name'; }
 clipboard() { in_session wl-paste --no-newline 2>/dev/null; }
-accessible() { in_session /usr/bin/python3 "$scratch/accessible.py" "$@" 2>/dev/null; }
+accessible() { in_session /usr/bin/python3 "$scratch/atspi.py" "$@" 2>/dev/null; }
 has_window() { [ -n "$(window "$1")" ]; }
 is_focused() { [ "$(focused_name)" = "$1" ]; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
