@@ -182,8 +182,8 @@ class Journey(Driver):
         x, y, w, h = control["rect"]
         return [cx + x + inset, cy + y + inset, w - 2 * inset, h - 2 * inset]
 
-    def picture(self, window):
-        """The window's client area as it is drawn."""
+    def grey(self, window):
+        """The window's client area as it is drawn, for the pixel reader."""
         cx, cy, width, height = window.frame["client"]
         time.sleep(0.3)  # the last paint reaches the screen
         return grab(self.s.env, [cx, cy, width, height])
@@ -400,7 +400,7 @@ def baseline(journey, dpi):
     """The coefficients' digits sit on the baseline of the letter after them."""
     # The button takes the focus: a field's caret would be ink below the baseline.
     window = journey.press_button(journey.fill({"a": "2", "b": "3"}))
-    picture = journey.picture(window)
+    picture = journey.grey(window)
     for field, letter in (("eda", "X"), ("edb", "Y")):
         digits = picture.lowest_ink_row(journey.on_screen(window, field))
         letters = picture.lowest_ink_row(journey.on_screen(window, letter))
@@ -420,7 +420,7 @@ def result_drawn(journey, dpi):
     the edit control's margin and the first glyph's bearing)."""
     for fields in DRAWN:
         window = journey.press_button(journey.fill(fields))
-        picture = journey.picture(window)
+        picture = journey.grey(window)
         left, top, width, height = journey.on_screen(window, "edres", 3 * dpi // 96)
         ink = picture.ink([left, top, width // 4, height])
         start = min((x for x, _ in ink), default=None)
