@@ -14,8 +14,9 @@ import io
 import subprocess
 
 # The grey level (0 to 255) below which a pixel is ink. Text is drawn black on
-# white or light grey; the level is set between its smoothed edges and the
-# controls' dark-grey shading, which is not text.
+# white or light grey: below 96 lie its solid strokes, not the grey of its
+# smoothed edges, whose extent differs between renderers and would move the
+# lowest row of a glyph by one.
 DARK = 96
 
 

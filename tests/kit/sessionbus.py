@@ -14,10 +14,17 @@ READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi.py")
 
 
 class SessionBus:
-    def __init__(self, folder, env):
+    """dbus-daemon on the socket FOLDER/bus, run with prefix (setpriv's
+    arguments, say) before its command; `env` is the given environment with
+    the bus's address and Qt's accessibility on."""
+
+    def __init__(self, folder, env, prefix=()):
         self.socket = os.path.join(folder, "bus")
+        self.prefix = list(prefix)
+        self.reader = READER
         self.process = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", f"--address=unix:path={self.socket}"],
+            [*self.prefix, "dbus-daemon", "--session", "--nofork",
+             f"--address=unix:path={self.socket}"], env=env,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 10
         while not os.path.exists(self.socket):
@@ -28,9 +35,10 @@ class SessionBus:
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
     def read(self, *arguments):
-        """atspi.py's lines for the arguments (texts WINDOW, focused)."""
-        found = subprocess.run(["/usr/bin/python3", READER, *arguments], env=self.env,
-                               capture_output=True, text=True, timeout=60)
+        """atspi.py's lines for the arguments (texts WINDOW, focused), run as
+        the bus is."""
+        found = subprocess.run([*self.prefix, "/usr/bin/python3", self.reader, *arguments],
+                               env=self.env, capture_output=True, text=True, timeout=60)
         return found.stdout.splitlines()
 
     def close(self):

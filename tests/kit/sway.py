@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 
 """A headless sway session of its own (pixman renderer, no input devices, no
-Xwayland) with a D-Bus session bus for the accessibility bus, in a scratch
+Xwayland) with a session bus of its own for the accessibility bus, in a scratch
 folder removed at the end. sway refuses to run as root: as root, the session
 runs as the system user orvantel-wayland, created when missing, and the
 session gets its own copies of the files it runs (the user may not read the
@@ -16,6 +16,8 @@ import shutil
 import subprocess
 import tempfile
 import time
+
+from kit.sessionbus import SessionBus
 
 USER = "orvantel-wayland"
 CONFIG = "xwayland disable\ndefault_border normal\nfocus_follows_mouse no\n"
@@ -50,15 +52,13 @@ class SwaySession:
             shutil.chown(self.run_dir, USER, USER)
             self.prefix = ["setpriv", f"--reuid={USER}", f"--regid={USER}", "--clear-groups"]
         self.user = USER if self.prefix else pwd.getpwuid(os.geteuid()).pw_name
-        # Nothing of the caller's environment but the session's own.
-        self.env = {"PATH": "/usr/bin:/bin", "HOME": self.folder, "XDG_RUNTIME_DIR": self.run_dir,
-                    "LANG": "C.UTF-8", "DBUS_SESSION_BUS_ADDRESS": f"unix:path={self.run_dir}/bus",
-                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        self.bus = None
         try:
-            self.start("bus", "dbus-daemon", "--session", "--nofork",
-                       f"--address=unix:path={self.run_dir}/bus")
-            wait_until("the session bus starts",
-                       lambda: os.path.exists(os.path.join(self.run_dir, "bus")))
+            # Nothing of the caller's environment but the session's own.
+            self.bus = SessionBus(self.run_dir, {"PATH": "/usr/bin:/bin", "HOME": self.folder,
+                                                 "XDG_RUNTIME_DIR": self.run_dir,
+                                                 "LANG": "C.UTF-8"}, self.prefix)
+            self.env = dict(self.bus.env)
             config = os.path.join(self.folder, "sway.config")
             with open(config, "w") as out:
                 out.write(CONFIG)
@@ -116,6 +116,8 @@ class SwaySession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        if self.bus:
+            self.bus.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def __enter__(self):

@@ -25,7 +25,6 @@ from cases.journey_cases import journey_case  # noqa: E402
 from kit.driver import Driver  # noqa: E402
 from kit.sway import SwaySession, wait_until  # noqa: E402
 
-READER = os.path.join(HERE, "..", "kit", "atspi.py")
 WAIT_S = 10  # the longest any one step may take
 # wtype's modifiers by xdotool's names.
 MODIFIERS = {"shift": "shift", "ctrl": "ctrl"}
@@ -54,7 +53,7 @@ class SwayWindow(Driver):
 
     def __init__(self, session, program):
         self.s = session
-        self.reader = session.own_copy(READER)
+        session.bus.reader = session.own_copy(session.bus.reader)
         self.process = session.start("program", session.own_copy(program),
                                      QT_QPA_PLATFORM="wayland")
         self.keys = None
@@ -93,7 +92,7 @@ class SwayWindow(Driver):
         return self.s.run("wl-paste", "--no-newline")
 
     def accessible(self, *arguments):
-        return self.s.run("/usr/bin/python3", self.reader, *arguments).splitlines()
+        return self.s.bus.read(*arguments)
 
     # The driver's steps.
 
