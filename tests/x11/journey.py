@@ -48,6 +48,7 @@ class QtWindow(Driver):
         env = dict(bus.env if bus else session.env, QT_SCALE_FACTOR=str(scale),
                    QT_QPA_PLATFORM="xcb", LC_ALL=locale)
         self.process = subprocess.Popen([program], env=env, stdout=log, stderr=log)
+        self.entered = {}
         self.window = session.find_window()
         time.sleep(1)  # let the window settle where it was finally placed
         self.client, self.edges = session.frame(self.window)
@@ -79,6 +80,10 @@ class QtWindow(Driver):
         return "" if copied == marker else copied
 
     def enter(self, field, text):
+        # Only the keys change the fields, and the window opens with "1" in each.
+        if self.entered.get(field, "1") == text:
+            return
+        self.entered[field] = text
         self.click(CONTROL_OF[field])
         self.s.keys("End", "shift+Home")
         if text and text.isdigit():  # every field takes digits as keys
@@ -121,8 +126,9 @@ class QtWindow(Driver):
         self.s.picture(path, (left, top, right - left, bottom - top))
 
 
-def gtest(build, out, name, filter_, scale=1):
-    env = dict(os.environ, QT_SCALE_FACTOR=str(scale))
+def gtest(session, build, out, name, filter_, scale=1):
+    """The window's suite's tests of the filter, in the session."""
+    env = dict(session.env, QT_SCALE_FACTOR=str(scale))
     with open(os.path.join(out, f"{name}.log"), "w") as log:
         passed = subprocess.run([os.path.join(build, "tests", "ui", "window_tests"), "-platform",
                                  "xcb", f"--gtest_filter={filter_}", "--gtest_brief=1"],
@@ -146,13 +152,12 @@ def main():
     program = os.path.join(build, "ui", "orvantel")
     started = time.monotonic()
     with XSession("1280x800x24") as session, open(os.path.join(out, "program.log"), "w") as log:
-        os.environ["DISPLAY"] = session.display
-        check(gtest(build, out, "paste", "Paste.*"),
+        check(gtest(session, build, out, "paste", "Paste.*"),
               "paste paths, the primary selection's included, on the xcb platform")
         # The session's own font settings (hinting among them) may round glyph
         # advances otherwise than the offscreen platform does.
         for scale in (1, 1.5):
-            check(gtest(build, out, "scaled", "ScaledWindow.*", scale),
+            check(gtest(session, build, out, "scaled", "ScaledWindow.*", scale),
                   f"every text of the controls whole at {scale}, in the session's fonts")
 
         window = QtWindow(session, program, 1, log)
