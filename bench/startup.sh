@@ -29,9 +29,13 @@ for tool in Xvfb openbox; do
   command -v $tool >/dev/null || { echo "startup.sh: needs $tool (apt-get install xvfb openbox)" >&2; exit 1; }
 done
 
+if [ -z "${BENCH_X_SESSION:-}" ]; then
+  # The rest runs again in an X11 session of its own.
+  exec env BENCH_X_SESSION=1 PYTHONPATH="$(cd "$(dirname "$0")/../tests" && pwd)" \
+    python3 -m kit.xsession -- sh "$0" "$@"
+fi
 scratch=$(mktemp -d)
-trap x_session_end EXIT INT TERM
-. "$(dirname "$0")/../tools/x11/x-session.sh"
+trap 'rm -rf "$scratch"' EXIT INT TERM
 
 # The same quiet environment for both programs.
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch"

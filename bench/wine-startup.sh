@@ -25,19 +25,20 @@ for tool in "$program" "$manifest" "$bare" "$probe"; do
   [ -f "$tool" ] || { echo "wine-startup.sh: $tool is not built" >&2; exit 1; }
 done
 if [ "${3:-}" != --in-prefix ]; then
-  # The rest runs again in the bench's prefix, made as the journey's are.
+  # The rest runs again in the bench's prefix, made as the journey's are, in an
+  # X11 session of its own.
   exec sh "$(dirname "$0")/../tools/cross/wine-prefix.sh" --locale pt_BR.UTF-8 \
-    "$build/journey/wine-bench" sh "$0" "$build" "$rounds" --in-prefix
+    "$build/journey/wine-bench" env PYTHONPATH="$(cd "$(dirname "$0")/../tests" && pwd)" \
+    python3 -m kit.xsession -- sh "$0" "$build" "$rounds" --in-prefix
 fi
 wineserver=/usr/lib/wine/wineserver
 
 scratch=$(mktemp -d)
 cleanup() {
   "$wineserver" -k 2>/dev/null || true
-  x_session_end
+  rm -rf "$scratch"
 }
 trap cleanup EXIT INT TERM
-. "$(dirname "$0")/../tools/x11/x-session.sh"
 # The server (kept for the whole run) and wine's services, before the first figure.
 "$wineserver" -p
 "$WINE" wineboot >/dev/null 2>&1 </dev/null

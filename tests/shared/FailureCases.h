@@ -14,17 +14,9 @@
 #include <typeinfo>
 
 #include "engine/Errors.h"
+#include "tests/shared/FieldTexts.h"
 
 namespace orvantel::test {
-
-// The five field texts in the window's order; a field left out holds "1".
-struct FieldTexts {
-  std::string_view a = "1";
-  std::string_view b = "1";
-  std::string_view xa = "1";
-  std::string_view xb = "1";
-  std::string_view p = "1";
-};
 
 struct FailureCase {
   const char* name;  // letters and digits only: it names a test

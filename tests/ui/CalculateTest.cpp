@@ -142,19 +142,11 @@ TEST_F(CalculateWith, TheInitialOnesGiveXPlusY) {
 }
 
 TEST_F(CalculateWith, TheResultShowsSuperscriptsAndNegativeTerms) {
-  struct Case {
-    FieldTexts fields;
-    const char* result;
-  };
-  const Case cases[] = {
-      {{.a = "2", .b = "3", .p = "2"}, "4X² + 12X.Y + 9Y²"},
-      {{.b = "-1", .p = "3"}, "X³ - 3X².Y + 3X.Y² - 1Y³"},
-      {{.a = "-2"}, " - 2X + Y"},
-  };
-  for (const Case& c : cases) {
+  for (const JourneyCase& c : kJourneyCases) {
+    SCOPED_TRACE(c.name);
     Fill(c.fields);
     EXPECT_TRUE(PressCalcular().empty());
-    EXPECT_EQ(Field("edres")->text(), QString::fromUtf8(c.result));
+    EXPECT_EQ(Field("edres")->text(), Utf8(c.result));
   }
 }
 

@@ -65,33 +65,13 @@ struct Command {
   std::string_view text;
 };
 
-struct ResultCase {
-  FieldTexts fields;
-  std::string_view result;
-};
-
-constexpr ResultCase kResults[] = {
-    {{.a = "2", .b = "3", .p = "2"}, "4X² + 12X.Y + 9Y²"},
-    {{.b = "-1", .p = "3"}, "X³ - 3X².Y + 3X.Y² - 1Y³"},
-    {{.a = "1,5", .p = "2"}, "2,25X² + 3X.Y + Y²"},
-    {{.xa = "2", .xb = "3", .p = "2"}, "X^4 + 2X².Y³ + Y^6"},
-    {{.a = "-2"}, " - 2X + Y"},
-    {{.a = "3", .p = "4"}, "81X^4 + 108X³.Y + 54X².Y² + 12X.Y³ + Y^4"},
-    {{.xb = "-1", .p = "2"}, "X² + 2XY^-1 + Y^-2"},
-    {{.p = "-1"}, ""},
-    {{.a = "7", .b = "5", .p = "0"}, "1"},
-    {{.p = "5"}, "X^5 + 5X^4.Y + 10X³.Y² + 10X².Y³ + 5X.Y^4 + Y^5"},
-    {{}, "X + Y"},
-    {{.xa = "0", .xb = "0", .p = "2"}, "1 + 2 + 1"},
-};
-
 // Results and every failure the fields can hold, in an order where boxes follow
 // results and other boxes alike: a result, a box, the next box, and so on.
 std::vector<Command> SessionCommands() {
   const std::vector<FailureCase> failures = FailuresTheWindowCanHold();
   std::vector<Command> commands;
   for (std::size_t i = 0; i < failures.size(); ++i) {
-    const ResultCase& result = kResults[i % std::size(kResults)];
+    const JourneyCase& result = kJourneyCases[i % std::size(kJourneyCases)];
     const FailureCase& next = failures[(i + 1) % failures.size()];
     commands.push_back({result.fields, Answer::kResult, result.result});
     commands.push_back({failures[i].fields, Answer::kBox, failures[i].box});

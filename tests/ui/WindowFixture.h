@@ -18,6 +18,7 @@
 
 #include "command/FieldRules.h"
 #include "tests/shared/FailureCases.h"
+#include "tests/shared/JourneyCases.h"
 #include "ui/UMain.h"
 
 namespace orvantel::test {

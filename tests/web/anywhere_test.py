@@ -20,7 +20,7 @@ import time
 import unittest
 
 import browser
-import pixels
+from kit import pixels
 from browser import Keys
 
 SITE = None
@@ -85,7 +85,7 @@ class Session(unittest.TestCase):
         # Plainly unusable: disabled, and drawn so (grey text, no black in them).
         controls = FIELDS + ["btncalc"]
         self.assertTrue(all(self.b.run(browser.element_js("return el.disabled"), c) for c in controls))
-        picture = pixels.Picture(self.b)
+        picture = pixels.of_page(self.b)
         for control in controls:
             with self.subTest(control):
                 self.assertGreater(picture.darkest(*self.b.box(control)), 60)

@@ -35,6 +35,11 @@ from selenium.webdriver.common.by import By
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.keys import Keys  # noqa: F401 (the tests take the key names from here)
 
+# tests/, for the kit that the harnesses share.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from kit.driver import CONTROL_OF, Driver  # noqa: E402
+from kit.xsession import XSession  # noqa: E402
+
 ENGINES = ["chromium", "firefox", "webkit"]
 
 
@@ -154,6 +159,16 @@ class Browser:
         return self.run("return createOrvantelModule().then("
                         "(m) => m.fieldMaxLength(m.FieldKind[arguments[0]]))", kind)
 
+    def take_as_keys(self, entries):
+        """For each (control, text) of entries, whether the field takes every
+        character of text typed as a key, as the module's key filter judges it
+        for the field's kind."""
+        return self.run(
+            "return createOrvantelModule().then((m) => arguments[0].map(([id, text]) => {"
+            "  const kind = m.FieldKind[document.getElementById(id).dataset.field];"
+            "  return [...text].every((c) => m.judgeKey(kind, c.codePointAt(0)) === m.KeyVerdict.Accept);"
+            "}))", [list(entry) for entry in entries])
+
     def click(self, control):
         x, y, width, height = self.box(control)
         self.click_at(x + width / 2, y + height / 2)
@@ -164,12 +179,74 @@ class Browser:
     def focused(self):
         return self.run("return document.activeElement && document.activeElement.id")
 
+    def focus(self, control):
+        """Gives the control the focus as a script does, with no key or click."""
+        self.run(element_js("el.focus()"), control)
+
     def png(self):
         """The viewport's picture, in device pixels."""
         raise NotImplementedError
 
     def close(self):
         raise NotImplementedError
+
+
+class PageDriver(Driver):
+    """The page in one engine, driven as the journeys drive every platform."""
+
+    # xdotool's key names, as the drivers' keys.
+    KEYS = {"Return": Keys.ENTER, "Tab": Keys.TAB, "BackSpace": Keys.BACKSPACE, "End": Keys.END,
+            "Home": Keys.HOME, "space": Keys.SPACE, "Insert": Keys.INSERT}
+    MODIFIERS = {"shift": Keys.SHIFT, "ctrl": Keys.CONTROL}
+
+    def __init__(self, browser):
+        self.b = browser
+
+    def retype(self, control, text):
+        """Clicks into a field, deletes what it holds with End and Backspace, types text."""
+        self.b.click(control)
+        self.b.keys(Keys.END, *[Keys.BACKSPACE] * 4, text)
+
+    def paste(self, control, text):
+        """Puts text in an emptied field as a paste: Shift+Insert where the engine
+        has a paste key; WebKit pastes only from its context menu, which no
+        driver reaches, so there the text is set as a paste would leave it."""
+        self.retype(control, "")
+        if self.b.can("paste keys"):
+            if self.b.put_on_clipboard(text) != "ok":
+                raise RuntimeError(f"{self.b.name} put nothing on the clipboard")
+            self.b.chord(Keys.SHIFT, Keys.INSERT)
+        else:
+            self.b.run(element_js("el.value = arguments[1]"), control, text)
+
+    def enter(self, field, text):
+        control = CONTROL_OF[field]
+        if self.b.take_as_keys([(control, text)])[0]:
+            self.retype(control, text)
+        else:
+            self.paste(control, text)
+
+    def press(self, *keys):
+        for key in keys:
+            *modifier, name = key.split("+")
+            if modifier:
+                self.b.chord(self.MODIFIERS[modifier[0]], self.KEYS.get(name, name))
+            else:
+                self.b.keys(self.KEYS.get(name, name))
+
+    def click(self, control):
+        self.b.click(control)
+
+    def result(self):
+        return self.b.value("edres")
+
+    def error_box(self):
+        if not self.b.run(element_js("return el.open"), "errorBox"):
+            return None
+        return self.b.run(element_js("return el.textContent"), "errorText")
+
+    def picture(self, path):
+        pathlib.Path(path).write_bytes(self.b.png())
 
 
 class SeleniumBrowser(Browser):
@@ -299,41 +376,6 @@ class Chromium(SeleniumBrowser):
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-@contextlib.contextmanager
-def xvfb():
-    """An X server of its own, on the display number it picks; yields ":N"."""
-    read, write = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=[write], stderr=subprocess.DEVNULL,
-    )
-    os.close(write)
-    with os.fdopen(read) as display:
-        number = display.readline().strip()
-    try:
-        yield ":" + number
-    finally:
-        server.terminate()
-        server.wait()
-
-
-@contextlib.contextmanager
-def window_manager(display):
-    """openbox on the display, until the end of the block; its log and session
-    go to a cache folder of its own, not the caller's home."""
-    cache = tempfile.mkdtemp(prefix="orvantel-openbox-")
-    manager = subprocess.Popen([find_program("OPENBOX", "openbox")],
-                               env={**os.environ, "DISPLAY": display, "XDG_CACHE_HOME": cache},
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.3)  # it takes the screen before the first window maps
-    try:
-        yield
-    finally:
-        manager.terminate()
-        manager.wait()
-        shutil.rmtree(cache, ignore_errors=True)
-
-
 def glibc_locale(locale, folder):
     """WebKit takes its JavaScript locale from the C library's: makes the locale's
     data in folder (for LOCPATH, so nothing on the machine changes) and returns
@@ -375,10 +417,9 @@ class WebKit(SeleniumBrowser):
             if setting != "dark":
                 raise ValueError(f"MiniBrowser has no setting for {setting}")
         self.stack = contextlib.ExitStack()
-        self.display = self.stack.enter_context(xvfb())
         # A window manager gives the window the focus, as on a desktop; without
         # one WebKit's page never has it, and draws neither caret nor focus ring.
-        self.stack.enter_context(window_manager(self.display))
+        self.display = self.stack.enter_context(XSession()).display
         self.locales = self.stack.enter_context(tempfile.TemporaryDirectory(prefix="orvantel-locale-"))
         self.locale = None
         self.frame = None
@@ -741,8 +782,7 @@ def start_visible(engine, **reader):
         started = WebKit(reader=reader_settings(reader))
     else:
         stack = contextlib.ExitStack()
-        display = stack.enter_context(xvfb())
-        stack.enter_context(window_manager(display))
+        display = stack.enter_context(XSession()).display
         started = ENGINES_BY_NAME[engine](display, reader=reader_settings(reader))
         started.display = display
         close = started.close

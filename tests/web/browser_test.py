@@ -13,16 +13,14 @@ writes it.
 
 import json
 import pathlib
-import re
-import sys
 import unittest
 
 import browser
-import pixels
 from browser import Keys
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "cases"))
-from failure_cases import FIELDS, failure_cases  # noqa: E402
+from cases.failure_cases import FIELDS, failure_cases
+from cases.journey_cases import journey_cases
+from kit import pixels
+from kit.driver import CONTROL_OF, run_results
 
 ENTRY_FIELDS = ["eda", "edxa", "edb", "edxb", "edxp"]
 COEFFICIENTS = {"eda", "edb"}
@@ -65,6 +63,7 @@ class Page(unittest.TestCase):
 
     def setUp(self):
         self.b = BROWSER
+        self.driver = browser.PageDriver(self.b)
         self.b.viewport(480, 320)
         self.b.open(SERVER.address + "index.html", self.locale)
 
@@ -85,24 +84,14 @@ class Page(unittest.TestCase):
         self.b.click(control)
 
     def retype(self, control, text):
-        """Clicks into a field, deletes what it holds with End and Backspace, types text."""
-        self.click(control)
-        self.keys(Keys.END, *[Keys.BACKSPACE] * 4, text)
+        self.driver.retype(control, text)
 
     def fill(self, a, b, xa, xb, p):
         for control, text in zip(["eda", "edb", "edxa", "edxb", "edxp"], [a, b, xa, xb, p]):
             self.retype(control, text)
 
     def paste(self, control, text):
-        """Puts text in an emptied field as a paste: Shift+Insert where the engine
-        has a paste key; WebKit pastes only from its context menu, which no
-        driver reaches, so there the text is set as a paste would leave it."""
-        self.retype(control, "")
-        if self.b.can("paste keys"):
-            self.assertEqual(self.b.put_on_clipboard(text), "ok")
-            self.chord(Keys.SHIFT, Keys.INSERT)
-        else:
-            self.b.run(browser.element_js("el.value = arguments[1]"), control, text)
+        self.driver.paste(control, text)
 
     # What the page shows.
 
@@ -296,32 +285,12 @@ class Keyboard(Page):
 
 
 class Results(Page):
-    CASES = [
-        # a, b, xa, xb, p, result line
-        ("1", "1", "1", "1", "1", "X + Y"),
-        ("2", "3", "1", "1", "2", "4X² + 12X.Y + 9Y²"),
-        ("3", "1", "1", "1", "4", "81X^4 + 108X³.Y + 54X².Y² + 12X.Y³ + Y^4"),
-        ("-2", "1", "1", "1", "1", " - 2X + Y"),
-        ("1", "-1", "1", "1", "3", "X³ - 3X².Y + 3X.Y² - 1Y³"),
-        ("2", "3", "0", "1", "2", "4 + 12Y + 9Y²"),
-        ("1", "1", "1", "1", "0", "1"),
-        ("1", "1", "2", "3", "2", "X^4 + 2X².Y³ + Y^6"),
-        ("9999", "1", "1", "1", "5",
-         "9,9950009999E19X^5 + 4,99800029998E16X^4.Y + 9997000299990X³.Y² + 999800010X².Y³"
-         " + 49995X.Y^4 + Y^5"),
-        ("-12", "-34", "12", "3", "7",
-         " - 35831808X^84 - 710664192X^72.Y³ - 6040645632X^60.Y^6 - 28525271040X^48.Y^9"
-         " - 80821601280X^36.Y^12 - 137396722176X^24.Y^15 - 129763570944X^12.Y^18"
-         " - 52523350144Y^21"),
-    ]
+    def test_each_journey_case_gives_its_result_line(self):
+        def check(condition, what):
+            with self.subTest(what):
+                self.assertTrue(condition)
 
-    def test_typed_fields_give_the_result_line(self):
-        for *fields, expected in self.CASES:
-            with self.subTest(fields):
-                self.fill(*fields)
-                self.click("btncalc")
-                self.assertFalse(self.dialog_open())
-                self.assertEqual(self.value("edres"), expected)
+        run_results(self.driver, journey_cases(), check)
 
     def test_a_long_result_opens_at_its_first_term_and_tab_selects_it_whole(self):
         self.fill("3", "7", "1", "1", "60")
@@ -334,7 +303,7 @@ class Results(Page):
         self.assertEqual(self.selection("edres"), [0, 0])
         self.assertEqual(self.prop("edres", "scrollLeft"), 0)
         # Its pixels: dark text in the line's left part, where the first term is.
-        picture = pixels.Picture(self.b)
+        picture = pixels.of_page(self.b)
         x, y, w, h = self.b.box("edres")
         self.assertTrue(picture.dark_rows(x, y, w / 4, h))
         # Tab from the button selects the whole line; Chromium keeps showing the
@@ -433,15 +402,23 @@ class WideCoefficients(Page):
 
 
 class Errors(Page):
-    # The failure table's rows that keys can type: the key filter lets digits
-    # into every field and "-" into a and b alone.
-    CASES = [(name, [fields[f] for f in FIELDS], box) for name, fields, _, box in failure_cases()
-             if all(re.fullmatch("[0-9-]*" if f in ("a", "b") else "[0-9]*", t) for f, t in fields.items())]
+    def typable_cases(self):
+        """The failure table's rows that keys can type, as the page's key filter
+        judges each field's text: (name, the texts in the order a, b, xa, xb, p, box)."""
+        rows = failure_cases()
+        verdicts = iter(self.b.take_as_keys([(CONTROL_OF[f], fields[f]) for _, fields, _, _ in rows
+                                             for f in FIELDS]))
+        cases = []
+        for name, fields, _, box in rows:
+            if all([next(verdicts) for _ in FIELDS]):
+                cases.append((name, [fields[f] for f in FIELDS], box))
+        self.assertTrue(cases)
+        return cases
 
     def test_every_error_kind_opens_the_box_and_changes_nothing(self):
         self.click("btncalc")
         self.assertEqual(self.value("edres"), "X + Y")
-        for name, fields, expected in self.CASES:
+        for name, fields, expected in self.typable_cases():
             with self.subTest(name):
                 self.fill(*fields)
                 before = self.values()
@@ -524,23 +501,17 @@ class Look(Page):
     """What is drawn, read from the page's picture."""
 
     def test_a_shows_its_focus_ring_after_loading(self):
-        focused = pixels.Picture(self.b)
-        self.b.run("document.getElementById('btncalc').focus()")
-        unfocused = pixels.Picture(self.b)
-        x, y, w, h = self.b.box("eda")
-        # The ring is drawn on or just around the field's edge, where the text is not.
-        self.assertGreater(pixels.changed_around(focused, unfocused, x, y, w, h), 20)
+        # The ring is drawn on or just around the field's edge, where the text is
+        # not: it goes when the focus does.
+        self.assertGreater(pixels.focus_ring_change(self.b, "eda", lambda: self.b.focus("btncalc")), 20)
 
     def test_enter_from_p_brings_calculars_focus_ring(self):
         self.click("edxp")
-        before = pixels.Picture(self.b)
-        self.keys(Keys.ENTER)
+        self.assertGreater(pixels.focus_ring_change(self.b, "btncalc", lambda: self.keys(Keys.ENTER)), 20)
         self.assertEqual(self.focused(), "btncalc")
-        after = pixels.Picture(self.b)
-        self.assertGreater(pixels.changed_around(before, after, *self.b.box("btncalc")), 20)
 
     def test_calcular_is_drawn_in_black(self):
-        picture = pixels.Picture(self.b)
+        picture = pixels.of_page(self.b)
         self.assertLessEqual(picture.darkest(*self.b.box("btncalc")), 30)
 
     def test_the_coefficients_digits_sit_on_the_letters_baseline(self):

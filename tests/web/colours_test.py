@@ -19,7 +19,7 @@ import tempfile
 import unittest
 
 import browser
-import pixels
+from kit import pixels
 
 SITE = None
 ENGINE = None
@@ -129,14 +129,13 @@ class ForcedColours(Reader):
 
     def differing(self, picture, box, colour):
         """How many device pixels of the box differ from colour (0 to 255) by more than a little."""
-        part, _ = picture.region(*box)
-        return sum(1 for value in part.getdata() if abs(value - colour) > 48)
+        return sum(1 for value in picture.levels(box) if abs(value - colour) > 48)
 
     def test_the_stop_sign_stands_out_of_the_box(self):
         self.open_box()
-        picture = pixels.Picture(self.b)
+        picture = pixels.of_page(self.b)
         x, y, width, height = self.b.box("errorText")
-        face = picture.image.getpixel((round((x - 4) * picture.scale), round((y - 4) * picture.scale)))
+        face = picture.at(x - 4, y - 4)
         # The sign's 32 px square, left of the text.
         sign = self.b.run("const r = document.querySelector('#errorBox .stop').getBoundingClientRect();"
                           "return [r.x, r.y, r.width, r.height]")
@@ -144,16 +143,12 @@ class ForcedColours(Reader):
         self.assertGreater(self.differing(picture, sign, face), 32 * 32 / 2)
 
     def test_the_result_fields_border_and_a_fields_focus_ring_are_drawn(self):
-        unfocused = pixels.Picture(self.b)
-        self.b.run("document.getElementById('btncalc').focus()")
-        focused_elsewhere = pixels.Picture(self.b)
-        x, y, width, height = self.b.box("eda")
-        self.assertGreater(pixels.changed_around(unfocused, focused_elsewhere, x, y, width, height), 20)
+        picture = pixels.of_page(self.b)
         x, y, width, height = self.b.box("edres")
-        inside = unfocused.image.getpixel((round((x + width / 2) * unfocused.scale),
-                                           round((y + 2) * unfocused.scale)))
+        inside = picture.at(x + width / 2, y + 2)
         # The border's top edge, one row of the field's width.
-        self.assertGreater(self.differing(unfocused, (x + 4, y, width - 8, 1), inside), (width - 8) / 2)
+        self.assertGreater(self.differing(picture, (x + 4, y, width - 8, 1), inside), (width - 8) / 2)
+        self.assertGreater(pixels.focus_ring_change(self.b, "eda", lambda: self.b.focus("btncalc")), 20)
 
 
 if __name__ == "__main__":

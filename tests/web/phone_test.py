@@ -16,7 +16,7 @@ Usage: phone_test.py SITE_FOLDER [chromium|firefox|webkit]  (build/web/web/site)
 import unittest
 
 import browser
-import pixels
+from kit import pixels
 
 SITE = None
 ENGINE = None
@@ -152,7 +152,7 @@ class Layout(unittest.TestCase):
             phone(width)
             for coefficient, letter in [("eda", "Label2"), ("edb", "Label3")]:
                 with self.subTest(width=width, coefficient=coefficient):
-                    BROWSER.run("document.getElementById('btncalc').focus()")  # no caret in a
+                    BROWSER.focus("btncalc")  # no caret in a
                     self.assertLessEqual(pixels.baseline_gap(BROWSER, coefficient, letter), 1)
 
     def test_the_coefficients_keep_their_fit_when_the_page_turns_to_the_phone_layout(self):
@@ -168,7 +168,7 @@ class Layout(unittest.TestCase):
         self.assertEqual(BROWSER.run("return " + sizes), fresh)
         for coefficient, letter in [("eda", "Label2"), ("edb", "Label3")]:
             with self.subTest(coefficient=coefficient):
-                BROWSER.run("document.getElementById('btncalc').focus()")
+                BROWSER.focus("btncalc")
                 self.assertLessEqual(pixels.baseline_gap(BROWSER, coefficient, letter), 1)
 
     def test_the_desktop_keeps_its_sizes(self):

@@ -20,7 +20,7 @@ import time
 import unittest
 
 import browser
-import pixels
+from kit import pixels
 
 SITE = None
 ENGINE = None
@@ -66,7 +66,7 @@ class Reader(browser.ReaderCase):
 
     def assert_coefficients_whole_on_the_baseline(self, device_pixels=1):
         # The button takes the focus, so no caret's stroke reads as a digit's.
-        self.b.run("document.getElementById('btncalc').focus()")
+        self.b.focus("btncalc")
         for text in ["9999", "-999", "0000"]:
             for field, letter in COEFFICIENTS:
                 with self.subTest(field, text=text):
@@ -75,7 +75,7 @@ class Reader(browser.ReaderCase):
                     # scroll bars (a grown or zoomed form may not fit the window).
                     self.b.run(browser.element_js(
                         "el.scrollIntoView({block: 'center', inline: 'center'})"), field)
-                    gap = pixels.baseline_gap(self.b, field, letter) * pixels.Picture(self.b).scale
+                    gap = pixels.baseline_gap(self.b, field, letter) * pixels.of_page(self.b).scale
                     self.assertLessEqual(gap, device_pixels)
 
     def assert_no_text_cut_and_the_forms_shape_kept(self):

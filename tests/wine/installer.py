@@ -24,7 +24,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from journey import check, failures  # noqa: E402
-from winesession import Session  # noqa: E402
+from kit.wine import Session  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
@@ -115,7 +115,7 @@ def main():
         shown = session.wait_window()["window"]
         check(shown is not None and shown["title"] == "Orvantel",
               "the installed program starts from its shortcut")
-        session.activate(session.x_window())
+        session.activate(session.find_window())
         session.keys("alt+F4")
 
         session.wine("msiexec", "/i", later_msi(build, scratch), "/qn")

@@ -19,11 +19,13 @@ import sys
 import time
 import xml.etree.ElementTree as ElementTree
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases"))
-from failure_cases import failure_cases  # noqa: E402
-from pixels import grab, lowest_ink_row  # noqa: E402
-from winesession import Session  # noqa: E402
+# tests/, for the cases and the kit that the harnesses share.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from cases.failure_cases import failure_cases  # noqa: E402
+from cases.journey_cases import journey_case, journey_cases  # noqa: E402
+from kit.driver import Driver, run_results  # noqa: E402
+from kit.pixels import grab  # noqa: E402
+from kit.wine import Session  # noqa: E402
 
 GOLDEN = os.path.join(os.path.dirname(__file__), "..", "command", "golden", "expansions.tsv")
 # The form's description, which the program's window is built from: each
@@ -96,7 +98,9 @@ class Window:
         return self.frame["focus"]
 
 
-class Journey:
+class Journey(Driver):
+    """The program under wine, driven with xdotool and read back by the probe."""
+
     def __init__(self, session, program):
         self.s = session
         self.program = program
@@ -104,7 +108,7 @@ class Journey:
     def start(self):
         self.process = self.s.start(self.program)
         check(self.s.wait_window()["window"] is not None, "the window is shown")
-        self.x_window = self.s.x_window()
+        self.x_window = self.s.find_window()
         self.s.activate(self.x_window)
         return self.read()
 
@@ -143,6 +147,33 @@ class Journey:
         time.sleep(0.2)
         return self.read()
 
+    # The driver's steps.
+
+    def enter(self, field, text):
+        self.fill({field: text})
+
+    def press(self, *keys):
+        self.s.keys(*keys)
+
+    def click(self, control):
+        self.s.click(*self.point(self.read(), control))
+        time.sleep(0.2)  # what the click does reaches the screen
+
+    def result(self):
+        return self.read().text("edres")
+
+    def error_box(self):
+        boxes = self.read().boxes
+        return boxes[0]["text"] if boxes else None
+
+    def picture(self, path):
+        _, (left, top, right, bottom) = self.s.frame(self.x_window)
+        self.s.picture(path, (left, top, right - left, bottom - top))
+
+    def calculate(self, fields):
+        window = self.press_button(self.fill(fields))
+        return ("box", window.boxes[0]["text"]) if window.boxes else ("result", window.text("edres"))
+
     def on_screen(self, window, name, inset=0):
         """A control's rectangle on the screen, less inset pixels on each side."""
         cx, cy = window.frame["client"][:2]
@@ -151,8 +182,8 @@ class Journey:
         x, y, w, h = control["rect"]
         return [cx + x + inset, cy + y + inset, w - 2 * inset, h - 2 * inset]
 
-    def picture(self, window):
-        """The window's client area as it is drawn."""
+    def grey(self, window):
+        """The window's client area as it is drawn, for the pixel reader."""
         cx, cy, width, height = window.frame["client"]
         time.sleep(0.3)  # the last paint reaches the screen
         return grab(self.s.env, [cx, cy, width, height])
@@ -276,7 +307,8 @@ def whole_coefficients(journey):
 
 def enter_walk(journey):
     """Enter walks the fields to the button; Enter on it, or Space, calculates."""
-    window = journey.fill({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"})
+    fields, square = journey_case("Square")
+    window = journey.fill(fields)
     journey.s.click(*journey.point(window, "eda"))
     walk = []
     for _ in range(5):
@@ -285,20 +317,21 @@ def enter_walk(journey):
     check(walk == ["edxa", "edb", "edxb", "edxp", "btncalc"], f"Enter walks {walk}")
     journey.s.keys("Return")
     time.sleep(0.2)
-    check(journey.read().text("edres") == "4X² + 12X.Y + 9Y²",
+    check(journey.read().text("edres") == square,
           f"Enter on the button calculates ({journey.read().text('edres')!r})")
-    journey.fill({"b": "-1", "p": "3"})
+    fields, cube = journey_case("CubeOfADifference")
+    journey.fill(fields)
     journey.s.click(*journey.point(window, "edxp"))
     journey.s.keys("Return", "space")
     time.sleep(0.2)
-    check(journey.read().text("edres") == "8X³ - 12X².Y + 6X.Y² - 1Y³",
+    check(journey.read().text("edres") == cube,
           f"Space on the button calculates ({journey.read().text('edres')!r})")
 
 
 # Two calculations whose results differ, taken in turn, so that each Enter
 # shows whether it calculated.
-SQUARE = ({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"}, "4X² + 12X.Y + 9Y²")
-CUBE = ({"a": "2", "b": "-1", "xa": "1", "xb": "1", "p": "3"}, "8X³ - 12X².Y + 6X.Y² - 1Y³")
+SQUARE = journey_case("Square")
+CUBE = journey_case("CubeOfADifference")
 BS_TYPEMASK, BS_DEFPUSHBUTTON = 0xF, 1
 # How the focus reaches the button: from the field it starts in, with these keys.
 # wine's dialog manager clears the default look of every button on Tab; the
@@ -367,10 +400,10 @@ def baseline(journey, dpi):
     """The coefficients' digits sit on the baseline of the letter after them."""
     # The button takes the focus: a field's caret would be ink below the baseline.
     window = journey.press_button(journey.fill({"a": "2", "b": "3"}))
-    picture = journey.picture(window)
+    picture = journey.grey(window)
     for field, letter in (("eda", "X"), ("edb", "Y")):
-        digits = lowest_ink_row(picture, journey.on_screen(window, field))
-        letters = lowest_ink_row(picture, journey.on_screen(window, letter))
+        digits = picture.lowest_ink_row(journey.on_screen(window, field))
+        letters = picture.lowest_ink_row(journey.on_screen(window, letter))
         check(digits is not None and letters is not None and abs(digits - letters) <= 1,
               f"{window.text(field)!r} in {field} ends on row {digits}, {letter} on {letters}"
               f" at {dpi} dpi")
@@ -378,8 +411,7 @@ def baseline(journey, dpi):
 
 # (2X + 3Y)² and (3X + 7Y)^60, 1,842 characters: wine's edit control left a
 # result of more than 617 blank before the result line had ES_NOHIDESEL.
-DRAWN = ({"a": "2", "b": "3", "xa": "1", "xb": "1", "p": "2"},
-         {"a": "3", "b": "7", "xa": "1", "xb": "1", "p": "60"})
+DRAWN = (SQUARE[0], {"a": "3", "b": "7", "xa": "1", "xb": "1", "p": "60"})
 
 
 def result_drawn(journey, dpi):
@@ -388,7 +420,7 @@ def result_drawn(journey, dpi):
     the edit control's margin and the first glyph's bearing)."""
     for fields in DRAWN:
         window = journey.press_button(journey.fill(fields))
-        picture = journey.picture(window)
+        picture = journey.grey(window)
         left, top, width, height = journey.on_screen(window, "edres", 3 * dpi // 96)
         ink = picture.ink([left, top, width // 4, height])
         start = min((x for x, _ in ink), default=None)
@@ -402,7 +434,9 @@ def fits(fields):
 
 
 def results(journey, rows=16):
-    """A table of results, the golden rows that fit the fields, read back from edres."""
+    """The journeys' results, then a table of the golden rows that fit the
+    fields, read back from edres."""
+    run_results(journey, journey_cases(), check)
     with open(GOLDEN, encoding="utf-8") as table:
         golden = [row for row in csv.DictReader(table, delimiter="\t")
                   if row["outcome"] == "result"
@@ -464,15 +498,7 @@ def picture(journey, path):
     journey.s.click(*journey.point(window, "eda"))
     journey.s.keys("End")
     time.sleep(0.3)
-    info = journey.s.x("xwininfo", "-id", journey.x_window)
-    value = {k.strip(): v.strip() for k, v in
-             (line.split(":", 1) for line in info.splitlines() if ":" in line)}
-    extents = journey.s.x("xprop", "-id", journey.x_window, "_NET_FRAME_EXTENTS")
-    left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
-    x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
-    rect = (x - left, y - top, int(value["Width"]) + left + right,
-            int(value["Height"]) + top + bottom)
-    journey.s.picture(path, rect)
+    journey.picture(path)
     print(f"picture: {path}")
 
 

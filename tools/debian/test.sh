@@ -16,7 +16,7 @@ cd "$(dirname "$0")/../.."
 suite=${1:-trixie}
 root=build/roots/$suite
 # What the journey needs beyond the README's command.
-journey_packages="sway wtype grim wl-clipboard jq qt6-wayland dbus-daemon at-spi2-core python3-pyatspi"
+journey_packages="sway wtype grim wl-clipboard qt6-wayland dbus-daemon at-spi2-core python3-pyatspi"
 
 sh tools/debian/root.sh make "$suite" "$root"
 sh tools/debian/copy-checkout.sh "$root"
@@ -24,7 +24,7 @@ sh tools/debian/root.sh run "$root" sh -ec "
   cd '$PWD'
   sh scripts/test.sh
   sh scripts/setup.sh $journey_packages
-  sh tools/wayland/journey.sh build/release
+  /usr/bin/python3 tests/wayland/journey.py build/release
   sh scripts/setup.sh dpkg-dev file desktop-file-utils appstream lintian
   packaging/check.sh build/release
 "

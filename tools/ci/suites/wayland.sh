@@ -11,6 +11,7 @@ set -eu
 cd "$(dirname "$0")/../../.."
 build=${1:-build/release}
 . tools/ci/needs.sh
-needs sway wtype grim wl-copy:wl-clipboard jq dbus-daemon python3
+needs sway wtype grim wl-copy:wl-clipboard dbus-daemon setpriv:util-linux
+needs_python pyatspi:python3-pyatspi
 
-sh tools/wayland/journey.sh "$build"
+/usr/bin/python3 tests/wayland/journey.py "$build"

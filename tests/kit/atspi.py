@@ -4,9 +4,9 @@
 
 """Reads the running program's windows through the accessibility bus.
 
-    accessible.py texts WINDOW   the texts of the labels in WINDOW, one a line
-    accessible.py focused        "WINDOW: ROLE NAME" of the control with the focus,
-                                 ROLE as the enum's name, ROLE_PUSH_BUTTON say
+    atspi.py texts WINDOW   the texts of the labels in WINDOW, one a line
+    atspi.py focused        "WINDOW: ROLE NAME" of the control with the focus,
+                            ROLE as the enum's name, ROLE_PUSH_BUTTON say
 """
 
 import sys
