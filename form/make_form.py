@@ -1,3 +1,5 @@
+#!/usr/bin/env python3
+
 # SPDX-FileCopyrightText: 2026 The Orvantel developers
 #
 # SPDX-License-Identifier: MIT

@@ -116,31 +116,43 @@ def markup(form):
 
 
 def phone_layout(place, prop):
-    """The phone's changes to a box, as the designer file states them:
-      phoneTop, phoneHeight    the box's top and height, in pixels
-      phoneHeightFitsText      the box ends with its text (the brackets)
-      phoneRight               the gap between the box's right edge and the
-                               form's, which is as wide as the screen there:
-                               the box keeps its width and moves with the edge,
-      phoneKeepsLeft           or, with this, keeps its left and stretches
-      phonePixelHeight         the text's pixel height
-    as CSS declarations."""
+    """The phone's changes to a box, as the designer file states them, as CSS
+    declarations:
+      phoneDown            the box lies this many pixels lower than on the
+                           desktop
+      phoneTaller          the box is this many pixels taller (the form's)
+      phoneHeight          the box's height, in pixels
+      phoneHeightFitsText  the box ends with its text (the brackets)
+      phoneRight           the gap between the box's right edge and the form's,
+                           which is as wide as the screen there: the box keeps
+                           its width and moves with that edge,
+      phoneKeepsLeft       or, with this, keeps its left and stretches
+      phonePixelHeight     the text's pixel height
+    The moves are the desktop's box changed, so a box moved on the desktop
+    moves on the phone too; the sizes are the phone's own (the least a finger
+    taps, the least a phone's reader reads)."""
+
     def number(name):
-        return prop(name, "number")
+        value = prop(name, "number")
+        return None if value is None else int(value)
 
     def flag(name):
         return prop(name, "bool", "false") == "true"
 
+    left, top, width, height = place
     rules = []
     right = number("phoneRight")
     if right is not None:
         if flag("phoneKeepsLeft"):
-            rules.append(f"width: calc(100% - {place[0] + int(right)}px)")
+            rules.append(f"width: calc(100% - {left + right}px)")
         else:
             rules += ["left: auto", f"right: {right}px"]
-    for name, css in (("phoneTop", "top"), ("phoneHeight", "height")):
-        if number(name) is not None:
-            rules.append(f"{css}: {number(name)}px")
+    if number("phoneDown") is not None:
+        rules.append(f"top: {top + number('phoneDown')}px")
+    if number("phoneTaller") is not None:
+        rules.append(f"height: {height + number('phoneTaller')}px")
+    if number("phoneHeight") is not None:
+        rules.append(f"height: {number('phoneHeight')}px")
     if flag("phoneHeightFitsText"):
         rules.append("height: auto")
     if number("phonePixelHeight") is not None:

@@ -53,7 +53,7 @@ def boxes(phone_width=None):
         result = {w.get("name"): _rect(w) for w in form.findall("widget")}
         result[form.get("name")] = [0, 0, width, height]
         return result
-    result = {form.get("name"): [0, 0, phone_width, _number(form, "phoneHeight") or height]}
+    result = {form.get("name"): [0, 0, phone_width, height + (_number(form, "phoneTaller") or 0)]}
     for widget in form.findall("widget"):
         left, top, w, h = _rect(widget)
         right = _number(widget, "phoneRight")
@@ -61,7 +61,7 @@ def boxes(phone_width=None):
             w = phone_width - left - right
         elif right is not None:
             left = phone_width - right - w
-        top = _number(widget, "phoneTop") or top
+        top += _number(widget, "phoneDown") or 0
         h = _number(widget, "phoneHeight") or h
         if _value(widget, "phoneHeightFitsText", "bool") == "true":
             h = None
