@@ -12,11 +12,12 @@ states none keeps its desktop box on the phone."""
 
 import html
 import json
+import re
 
 from form_reading import FormError
 
 # The name the page's WebAssembly module gives each entry field's kind in its
-# FieldKind (web/FieldKindName.h); what the field accepts is the module's rule.
+# FieldKind (web/OrvantelModule.cpp); what the field accepts is the module's rule.
 FIELD_KIND_NAMES = {"coefficient": "Coefficient", "exponent": "Exponent"}
 
 # Where the style sheet's phone block takes the phone's boxes.
@@ -43,11 +44,15 @@ def named_by(form, label):
     return form.control(label.buddy) if label.kind == "label" and label.buddy else None
 
 
+def tab_stops(form):
+    return sorted((c for c in form.controls if c.tab_order >= 0), key=lambda c: c.tab_order)
+
+
 def page_order(form):
     """The controls in the page's order, which is its tab order: each label just
     before the control it names, or else, a symbol of the formula read left to
     right, before the first tab stop to its right."""
-    stops = sorted((c for c in form.controls if c.tab_order >= 0), key=lambda c: c.tab_order)
+    stops = tab_stops(form)
     labels = [c for c in form.controls if c.tab_order < 0]
 
     def before(label):
@@ -185,11 +190,12 @@ def desktop_style(form):
 def phone_style(form):
     """The phone's boxes, for the style sheet's phone block: the form's, then
     each control's that moves."""
-    css = "  /* The phone's boxes, from the form's description. */\n"
+
     def form_property(name, kind, default=None):
         node = form.element.find(f"property[@name='{name}']/{kind}")
         return default if node is None else (node.text or "")
 
+    css = "  /* The phone's boxes, from the form's description. */\n"
     for selector, place, prop in [("#Form1", (0, 0) + form.client, form_property)] + [
             (f"#{c.name}", c.place, c.property) for c in form.controls]:
         declarations = phone_layout(place, prop)
@@ -204,9 +210,17 @@ def style(form, sheet):
     return desktop_style(form) + sheet.replace(PHONE_MARKER, phone_style(form))
 
 
+# The module's own exports, besides one per control.
+MODULE_EXPORTS = ("controls", "tabOrder", "inputs", "entryFields")
+_IDENTIFIER = re.compile(r"[A-Za-z_$][A-Za-z0-9_$]*")
+
+
 def module(form):
     """The page's module: one export per control, named as the control, with
     the rules the page follows for it; and the orders the page needs."""
+    for control in form.controls:
+        if not _IDENTIFIER.fullmatch(control.name) or control.name in MODULE_EXPORTS:
+            raise FormError(f"{control.name}: the page's module cannot name a control so")
     lines = ["// Written by the build from the form's description (form/UMain.ui): the",
              "// page's controls by their names, each with the rules the page follows",
              "// for it. Edit the designer file, not this one.", ""]
@@ -222,7 +236,7 @@ def module(form):
             data["fitsWidestText"] = control.fits_widest_text
             data["selectsOnEntry"] = control.selects_on_entry
         lines.append(f"export const {control.name} = Object.freeze({json.dumps(data)});")
-    stops = sorted((c for c in form.controls if c.tab_order >= 0), key=lambda c: c.tab_order)
+    stops = tab_stops(form)
     lines += [
         "",
         "// Every control of the form, in the page's order.",
