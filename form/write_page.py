@@ -102,7 +102,6 @@ def element(form, control):
     markup = f'<input{ident} type="text"'
     if control.kind in FIELD_KIND_NAMES:
         coefficient = control.kind == "coefficient"
-        markup += attribute("data-field", FIELD_KIND_NAMES[control.kind])
         markup += ' inputmode="text"' if coefficient else ' inputmode="numeric"'
         markup += ' enterkeyhint="next"'
         markup += attribute("value", control.text)
