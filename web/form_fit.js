@@ -4,12 +4,12 @@
 
 // The form fitted to the text as the reader's browser draws it: the font size
 // of the fields that fit their widest text, a coefficient's digits on its
-// letter's baseline, and, where
-// the reader's settings (a minimum font size, text spacing, a zoom of the text
-// alone) make a text larger than its designed box, the whole form grown by one
-// factor, so the formula keeps its shape and no text is cut. Measured with the
-// controls' own computed style, and made again whenever the text's size may
-// have changed: a zoom, the text's size or spacing, a font that arrives.
+// letter's baseline, and, where the reader's settings (a minimum font size,
+// text spacing, a zoom of the text alone) make a text larger than its designed
+// box, the whole form grown by one factor, so the formula keeps its shape and
+// no text is cut; which field does what, the form's module says. Measured with
+// the controls' own computed style, and made again whenever the text's size
+// may have changed: a zoom, the text's size or spacing, a font that arrives.
 "use strict";
 
 import { controls, edres, entryFields } from "./page_form.js";
@@ -134,8 +134,8 @@ function standOnBaseline(field, letter) {
 
 // The field's font size: the largest, at most the designed one, at which its
 // widest typed text fits the field, by the command's rule for its kind,
-// measured as the field draws its text. Each measure forces a layout, so the widths are kept
-// in `widths` for the fields of the same font and the same fit.
+// measured as the field draws its text. Each measure forces a layout, so the
+// widths are kept in `widths` for the fields of the same font and the same fit.
 function fitField(orvantel, field, kind, designed, widths) {
   const style = getComputedStyle(field);
   const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
