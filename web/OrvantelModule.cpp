@@ -25,7 +25,6 @@
 #include "command/CalculateCommand.h"
 #include "command/FieldRules.h"
 #include "command/FittedFontSize.h"
-#include "web/FieldKindName.h"
 
 namespace orvantel {
 
@@ -126,9 +125,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const HandOver* orvantel_calculate(size_t a, siz
 
 EMSCRIPTEN_BINDINGS(orvantel) {
   using namespace emscripten;
+  // The names the page's form module gives the entry fields' kinds
+  // (form/write_page.py).
   enum_<FieldKind>("FieldKind")
-      .value(FieldKindName(FieldKind::Coefficient).data(), FieldKind::Coefficient)
-      .value(FieldKindName(FieldKind::Exponent).data(), FieldKind::Exponent);
+      .value("Coefficient", FieldKind::Coefficient)
+      .value("Exponent", FieldKind::Exponent);
   enum_<KeyVerdict>("KeyVerdict")
       .value("Accept", KeyVerdict::Accept)
       .value("Discard", KeyVerdict::Discard)

@@ -2,14 +2,17 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The form fitted to the text as the reader's browser draws it: the
-// coefficients' font size, their digits on their letter's baseline, and, where
-// the reader's settings (a minimum font size, text spacing, a zoom of the text
-// alone) make a text larger than its designed box, the whole form grown by one
-// factor, so the formula keeps its shape and no text is cut. Measured with the
-// controls' own computed style, and made again whenever the text's size may
-// have changed: a zoom, the text's size or spacing, a font that arrives.
+// The form fitted to the text as the reader's browser draws it: the font size
+// of the fields that fit their widest text, a coefficient's digits on its
+// letter's baseline, and, where the reader's settings (a minimum font size,
+// text spacing, a zoom of the text alone) make a text larger than its designed
+// box, the whole form grown by one factor, so the formula keeps its shape and
+// no text is cut; which field does what, the form's module says. Measured with
+// the controls' own computed style, and made again whenever the text's size
+// may have changed: a zoom, the text's size or spacing, a font that arrives.
 "use strict";
+
+import { controls, edres, entryFields } from "./page_form.js";
 
 // The box a line of text takes in the element's computed font and spacing, as
 // a span beside it draws it (the browser's minimum font size and a zoom of the
@@ -129,11 +132,11 @@ function standOnBaseline(field, letter) {
   field.style.paddingBottom = `${Math.max(field.clientHeight - top - box.height, 0)}px`;
 }
 
-// The coefficient's font size: the largest, at most the designed one, at which
-// its widest typed text fits the field, by the command's rule, measured as the
-// field draws its text. Each measure forces a layout, so the widths are kept
-// in `widths` for the fields of the same font and the same fit.
-function fitCoefficient(orvantel, field, designed, widths) {
+// The field's font size: the largest, at most the designed one, at which its
+// widest typed text fits the field, by the command's rule for its kind,
+// measured as the field draws its text. Each measure forces a layout, so the
+// widths are kept in `widths` for the fields of the same font and the same fit.
+function fitField(orvantel, field, kind, designed, widths) {
   const style = getComputedStyle(field);
   const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   const measure = textMeasure(field, `${designed}px`);
@@ -149,7 +152,7 @@ function fitCoefficient(orvantel, field, designed, widths) {
     if (!widths.has(key)) widths.set(key, measure.box(text, pixelSize).width);
     return widths.get(key);
   };
-  const size = orvantel.fittedPixelSize(orvantel.FieldKind.Coefficient, designed, room, width);
+  const size = orvantel.fittedPixelSize(kind, designed, room, width);
   measure.remove();
   field.style.fontSize = `${size}px`;
 }
@@ -158,8 +161,8 @@ function fitCoefficient(orvantel, field, designed, widths) {
 // takes (the result field scrolls, so only its line's height counts), a
 // label's or a button's own.
 function textsOf(orvantel, control, kinds) {
-  if (control.id === "edres") return [""];
-  if (!control.matches("input")) return [control.textContent];
+  if (control.id === edres.id) return [""];
+  if (!kinds.has(control)) return [control.textContent];
   const longest = orvantel.fieldMaxLength(kinds.get(control));
   return [..."0123456789-"].map((character) => character.repeat(longest));
 }
@@ -192,14 +195,13 @@ const fittedProperties = ["fontSize", "paddingTop", "paddingBottom"];
 
 // Every control's box, and the form's size, grown by the factor from the
 // designed ones.
-function growForm(form, factor) {
-  const controls = [...form.children];
-  const designed = controls.map((control) => {
+function growForm(form, elements, factor) {
+  const designed = elements.map((control) => {
     const style = getComputedStyle(control);
     return boxProperties.map((property) => parseFloat(style[property]));
   });
   const size = ["width", "height"].map((property) => parseFloat(getComputedStyle(form)[property]));
-  controls.forEach((control, i) => {
+  elements.forEach((control, i) => {
     boxProperties.forEach((property, j) => {
       control.style[property] = `${designed[i][j] * factor}px`;
     });
@@ -207,36 +209,42 @@ function growForm(form, factor) {
   ["width", "height"].forEach((property, j) => (form.style[property] = `${size[j] * factor}px`));
 }
 
-// From the designed form: the coefficients fitted, the form grown where a text
-// needs it and the coefficients fitted to the grown fields, their digits on
-// their letters' baseline.
-function fitForm(orvantel, form, kinds, coefficients) {
-  const controls = [...form.children];
-  for (const element of [form, ...controls]) {
+// From the designed form: the fields fitted, the form grown where a text needs
+// it and the fields fitted to the grown boxes, the coefficients' digits on
+// their letters' baseline. `kinds` holds each entry field's kind.
+function fitForm(orvantel, form, kinds) {
+  const byId = (id) => document.getElementById(id);
+  const elements = controls.map((control) => byId(control.id));
+  const fitted = entryFields.filter((field) => field.fitsWidestText).map((field) => byId(field.id));
+  for (const element of [form, ...elements]) {
     for (const property of [...boxProperties, ...fittedProperties]) element.style[property] = "";
   }
-  const sizes = new Map(controls.map((control) => [control, designedFontSize(control)]));
-  const designed = coefficients.map((field) => Math.round(parseFloat(sizes.get(field))));
+  const sizes = new Map(elements.map((element) => [element, designedFontSize(element)]));
+  const designed = fitted.map((field) => Math.round(parseFloat(sizes.get(field))));
   const widths = new Map();
-  coefficients.forEach((field, i) => fitCoefficient(orvantel, field, designed[i], widths));
-  const own = controls.map((control) => control.style.fontSize || sizes.get(control));
-  const texts = controls.map((control) => textsOf(orvantel, control, kinds));
-  const drawn = boxesOf(controls.map((control, i) => [control, own[i], texts[i].join("\n")]));
+  const fitAll = () =>
+    fitted.forEach((field, i) => fitField(orvantel, field, kinds.get(field), designed[i], widths));
+  fitAll();
+  const own = elements.map((element) => element.style.fontSize || sizes.get(element));
+  const texts = elements.map((element) => textsOf(orvantel, element, kinds));
+  const drawn = boxesOf(elements.map((element, i) => [element, own[i], texts[i].join("\n")]));
   const factor = Math.max(
-    ...controls.map((control, i) => growthFor(control, texts[i], own[i], drawn[i])),
+    ...elements.map((element, i) => growthFor(element, texts[i], own[i], drawn[i])),
   );
   if (factor > 1) {
-    growForm(form, factor);
-    coefficients.forEach((field, i) => fitCoefficient(orvantel, field, designed[i], widths));
+    growForm(form, elements, factor);
+    fitAll();
   }
-  for (const field of coefficients) standOnBaseline(field, field.nextElementSibling);
+  for (const field of entryFields.filter((field) => field.sitsOn)) {
+    standOnBaseline(byId(field.id), byId(field.sitsOn));
+  }
 }
 
 // Fits the form now, and again after anything that may change the size its
 // text is drawn at: a zoom (the pixel ratio or the window's size changes), a
 // change of the text's size or spacing (a hidden sample of text changes its
 // size: a text zoom, a minimum font size, a user style) or a font that arrives.
-function keepFormFitted(orvantel, form, kinds, coefficients) {
+export function keepFormFitted(orvantel, form, kinds) {
   const sample = document.createElement("span");
   sample.textContent = "0 0";
   sample.setAttribute("aria-hidden", "true");
@@ -249,7 +257,7 @@ function keepFormFitted(orvantel, form, kinds, coefficients) {
   // The sample's size the form was last fitted at.
   let fittedAt = "";
   const fit = () => {
-    fitForm(orvantel, form, kinds, coefficients);
+    fitForm(orvantel, form, kinds);
     fittedAt = sampleSize();
   };
   let pending = false;

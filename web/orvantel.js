@@ -4,8 +4,13 @@
 
 // The page's behaviour. What a field accepts, how long it may grow, the result
 // and the error box's text all come from the C++ module; this file only hands
-// the browser's events to it.
+// the browser's events to it; which control is which, and the rules each
+// follows, come from the form's module, which the build writes from the form's
+// description.
 "use strict";
+
+import { keepFormFitted } from "./form_fit.js";
+import { btncalc, edres, entryFields, inputs, tabOrder } from "./page_form.js";
 
 // Said in the page, where a screen reader announces it, when the module cannot
 // load: the cause the page saw, and the one remedy that applies to it.
@@ -48,7 +53,9 @@ function loadModule() {
 function showLoadFailure() {
   document.getElementById("loadFailure").textContent = loadFailureText();
   const form = document.getElementById("Form1");
-  for (const control of form.querySelectorAll("input:not(#edres), button")) control.disabled = true;
+  for (const control of tabOrder) {
+    if (control !== edres) document.getElementById(control.id).disabled = true;
+  }
   form.removeAttribute("aria-busy");
 }
 
@@ -73,18 +80,15 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
   const byId = (id) => document.getElementById(id);
   const form = byId("Form1");
 
-  // Each entry field's kind, as the form's markup names it.
-  const fields = [...form.querySelectorAll("[data-field]")];
-  const kinds = new Map(fields.map((field) => [field, FieldKind[field.dataset.field]]));
-  const coefficients = fields.filter((field) => kinds.get(field) === FieldKind.Coefficient);
-  // The focus order is the form's tab order, which its markup keeps.
-  const order = [...form.querySelectorAll("input, button")];
+  // Each entry field's kind, as the module names it.
+  const kinds = new Map(entryFields.map((field) => [byId(field.id), FieldKind[field.fieldKind]]));
+  const order = tabOrder.map((control) => byId(control.id));
   // The fields whose whole text is selected when Enter brings the focus to
-  // them: all but the coefficients, which keep their caret.
+  // them; the others keep their caret.
   const selectOnEntry = new Set(
-    order.filter((control) => control.matches("input") && !coefficients.includes(control)),
+    tabOrder.filter((control) => control.selectsOnEntry).map((control) => byId(control.id)),
   );
-  const result = byId("edres");
+  const result = byId(edres.id);
   const errorBox = byId("errorBox");
   const errorOk = byId("errorOk");
 
@@ -142,7 +146,8 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
     if (!(type === "insertText" && passes(event.target, event.data))) event.preventDefault();
   }
 
-  // The coefficients keep their caret when the keyboard brings the focus back
+  // The fields that keep their caret (the coefficients) keep it when the
+  // keyboard brings the focus back
   // (the browser would select their whole text); a click places it itself
   // (Firefox before the focus event). WebKit selects the text after the focus
   // event, so the caret is put back once more when the event is over.
@@ -226,7 +231,7 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
   );
 
   function calculate() {
-    const [a, b, xa, xb, p] = ["eda", "edb", "edxa", "edxb", "edxp"].map((id) => byId(id).value);
+    const [a, b, xa, xb, p] = inputs.map((input) => byId(input.id).value);
     const outcome = orvantel.calculate(a, b, xa, xb, p, decimalSeparator());
     if (outcome.isError) {
       showError(outcome.text);
@@ -238,14 +243,14 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
     result.scrollLeft = 0;
   }
 
-  keepFormFitted(orvantel, form, kinds, coefficients);
-  for (const [field, kind] of kinds) {
+  keepFormFitted(orvantel, form, kinds);
+  for (const field of kinds.keys()) {
     field.addEventListener("keydown", onKeyDown);
     field.addEventListener("beforeinput", onBeforeInput);
     field.addEventListener("drop", (event) => event.preventDefault());
     field.addEventListener("compositionstart", onCompositionStart);
     field.addEventListener("compositionend", onCompositionEnd);
-    if (kind === FieldKind.Coefficient) {
+    if (!selectOnEntry.has(field)) {
       field.addEventListener("mousedown", () => (pressed = field));
       field.addEventListener("focus", onCoefficientFocus);
       field.addEventListener("blur", onCoefficientBlur);
@@ -254,7 +259,7 @@ Promise.all([loadModule(), document.fonts.ready]).then(([orvantel]) => {
     // The caret waits after the text, where typing goes on.
     field.setSelectionRange(field.value.length, field.value.length);
   }
-  byId("btncalc").addEventListener("click", calculate);
+  byId(btncalc.id).addEventListener("click", calculate);
   errorOk.addEventListener("click", () => errorBox.close());
 
   order[0].focus();

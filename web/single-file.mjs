@@ -21,7 +21,8 @@ function inline(tag, text) {
 }
 
 const style = read(join(site, "orvantel.css"));
-const scripts = [read(loader), read(join(site, "form_fit.js")), read(join(site, "orvantel.js"))];
+const pageScripts = ["page_form.js", "form_fit.js", "orvantel.js"];
+const scripts = [read(loader), ...pageScripts.map((name) => read(join(site, name)))];
 const policy = [
   "default-src 'none'",
   `script-src ${scripts.map(hashOf).join(" ")} 'wasm-unsafe-eval'`,
@@ -37,8 +38,10 @@ const replacements = [
   [/<link rel="manifest" href="[^"]*">\n/, ""],
   [/<link rel="stylesheet" href="orvantel\.css[^"]*">/, inline("style", style)],
   [/<script src="orvantel_module\.js[^"]*"><\/script>/, inline("script", scripts[0])],
-  [/<script src="form_fit\.js[^"]*"><\/script>/, inline("script", scripts[1])],
-  [/<script src="orvantel\.js[^"]*"><\/script>/, inline("script", scripts[2])],
+  ...pageScripts.map((name, i) => [
+    new RegExp(`<script src="${name.replace(".", "\\.")}[^"]*"></script>`),
+    inline("script", scripts[i + 1]),
+  ]),
 ];
 let page = read(join(site, "index.html"));
 for (const [pattern, text] of replacements) {

@@ -143,13 +143,21 @@ class Served(Session):
     def caches(self):
         return self.b.run("return caches.keys()")
 
+    def installed(self, name):
+        """Whether the cache holds its build's files: the worker that made it
+        has installed (a cache is made as its install begins, which the page
+        may see before its registration shows the worker installing)."""
+        return self.b.run("return caches.open(arguments[0]).then((c) => c.keys())"
+                          ".then((files) => files.length > 0)", name)
+
     def wait_for_cache(self, names):
         """Waits until the page's worker controls it, no newer one is on its way
-        and the caches are names."""
+        and the caches are names, the newest installed."""
         deadline = time.monotonic() + 10
         while not (self.b.run("return navigator.serviceWorker.getRegistration().then((r) => "
                               "!!navigator.serviceWorker.controller && !r.installing && !r.waiting "
-                              "&& r.active.state === 'activated')") and self.caches() == names):
+                              "&& r.active.state === 'activated')") and self.caches() == names
+                   and self.installed(names[-1])):
             if time.monotonic() > deadline:
                 self.fail(f"the caches are {self.caches()}, not {names}")
             time.sleep(0.1)

@@ -7,15 +7,14 @@
 """The page on a desktop, typed into with real key presses, in one engine.
 
 Usage: browser_test.py SITE_FOLDER [chromium|firefox|webkit]  (build/web/web/site)
-The form's description is read from form.json beside the folder, as the build
-writes it.
+The page is compared with the form's designer file, read by the test itself.
 """
 
-import json
 import pathlib
 import unittest
 
 import browser
+import designed_form
 from browser import Keys
 from cases.failure_cases import FIELDS, failure_cases
 from cases.journey_cases import journey_cases
@@ -316,36 +315,27 @@ class Results(Page):
         self.assertTrue(any(abs(self.prop("edres", "scrollLeft") - at) <= 1 for at in [0, end]))
 
 
-def description():
-    """The form's description, as the build wrote it beside the site."""
-    return json.loads((pathlib.Path(SITE).parent / "form.json").read_text(encoding="utf-8"))
-
-
 class Form(Page):
     """The page against the form's description, at the desktop size."""
 
     def test_every_control_has_the_place_and_size_the_form_gives_it(self):
-        form = description()
         boxes = self.b.run(browser.FORM_BOXES_JS)
-        expected = {c["name"]: c["place"] for c in form["controls"]}
-        expected["Form1"] = [0, 0, *form["client"]]
+        expected = designed_form.boxes()
         self.assertEqual(sorted(boxes), sorted(expected))
         for name, place in expected.items():
             with self.subTest(name):
                 self.assertEqual([round(v, 2) for v in boxes[name]], place)
 
     def test_the_page_order_is_the_tab_order_and_the_fonts_their_designed_sizes(self):
-        form = description()
-        stops = sorted((c for c in form["controls"] if c["tabOrder"] >= 0),
-                       key=lambda c: c["tabOrder"])
         self.assertEqual(self.b.run("return [...document.querySelectorAll('#Form1 > *')]"
                                     ".filter((e) => e.tabIndex >= 0).map((e) => e.id)"),
-                         [c["name"] for c in stops])
-        for control in form["controls"]:
-            if control["kind"] == "coefficient":
+                         designed_form.tab_order())
+        kinds = designed_form.kinds()
+        for control, size in designed_form.pixel_sizes().items():
+            if kinds[control] == "coefficient":
                 continue  # fitted to the field, below
-            with self.subTest(control["name"]):
-                self.assertEqual(self.font_size(control["name"]), control["pixelHeight"])
+            with self.subTest(control):
+                self.assertEqual(self.font_size(control), size)
 
 
 class WideCoefficients(Page):
@@ -355,7 +345,7 @@ class WideCoefficients(Page):
         return self.prop(control, "scrollWidth") - self.prop(control, "clientWidth")
 
     def designed_size(self, control):
-        return next(c["pixelHeight"] for c in description()["controls"] if c["name"] == control)
+        return designed_form.pixel_sizes()[control]
 
     def test_the_coefficients_take_the_largest_size_at_which_four_digits_fit(self):
         for control in sorted(COEFFICIENTS):

@@ -12,13 +12,13 @@ Lighthouse brings (cd tests/web/lighthouse && npm ci).
 Usage: colours_test.py SITE_FOLDER [chromium|firefox|webkit]
 """
 
-import json
 import pathlib
 import shutil
 import tempfile
 import unittest
 
 import browser
+import designed_form
 from kit import pixels
 
 SITE = None
@@ -77,9 +77,7 @@ class Dark(Reader):
         self.b.open(SERVER.address + "index.html")
 
     def test_the_form_keeps_its_shape_in_light_text_on_a_dark_face(self):
-        form = json.loads((pathlib.Path(SITE).parent / "form.json").read_text(encoding="utf-8"))
-        expected = {c["name"]: c["place"] for c in form["controls"]}
-        expected["Form1"] = [0, 0, *form["client"]]
+        expected = designed_form.boxes()
         boxes = self.b.run(browser.FORM_BOXES_JS)
         self.assertEqual({name: [round(v, 2) for v in box] for name, box in boxes.items()}, expected)
         colours = self.b.run(COLOURS_JS, "eda")

@@ -16,6 +16,7 @@ Usage: phone_test.py SITE_FOLDER [chromium|firefox|webkit]  (build/web/web/site)
 import unittest
 
 import browser
+import designed_form
 from kit import pixels
 
 SITE = None
@@ -146,6 +147,26 @@ class Layout(unittest.TestCase):
                     if other != "btncalc":
                         self.assertFalse(overlap[0] > 0 and overlap[1] > 0,
                                          f"btncalc and {other} overlap by {overlap}")
+
+    def test_every_box_is_the_one_the_form_states_for_the_phone(self):
+        # The form takes the screen's width less the page's margins; each box
+        # then is the designer file's phone box at that width (a height that
+        # ends with its text aside), and each text the phone's size.
+        for width in [320, 360, 430]:
+            phone(width)
+            boxes = BROWSER.run(browser.FORM_BOXES_JS)
+            expected = designed_form.boxes(phone_width=boxes["Form1"][2])
+            self.assertEqual(sorted(boxes), sorted(expected))
+            kinds = designed_form.kinds()
+            for control, place in expected.items():
+                with self.subTest(width=width, control=control):
+                    self.assertEqual([round(v, 2) if want is not None else None
+                                      for v, want in zip(boxes[control], place)], place)
+            sizes = dict((c, size) for c, _, size in self.measure(width)["texts"])
+            for control, size in designed_form.pixel_sizes(phone=True).items():
+                if kinds[control] != "coefficient":  # fitted to the field
+                    with self.subTest(width=width, control=control):
+                        self.assertEqual(sizes[control], size)
 
     def test_the_coefficients_digits_sit_on_the_letters_baseline(self):
         for width in [320, 430]:

@@ -14,12 +14,11 @@ the designed boxes cannot hold the text the form grows by one factor.
 Usage: text_settings_test.py SITE_FOLDER [chromium|firefox|webkit]
 """
 
-import json
-import pathlib
 import time
 import unittest
 
 import browser
+import designed_form
 from kit import pixels
 
 SITE = None
@@ -88,14 +87,13 @@ class Reader(browser.ReaderCase):
         for control in ["btncalc", "Label6"]:
             with self.subTest(control):
                 self.assertTrue(self.b.run(TEXT_INSIDE_JS, control))
-        form = json.loads((pathlib.Path(SITE).parent / "form.json").read_text(encoding="utf-8"))
         boxes = self.b.run(browser.FORM_BOXES_JS)
-        factor = boxes["Form1"][2] / form["client"][0]
+        expected = designed_form.boxes()
+        factor = boxes["Form1"][2] / expected["Form1"][2]
         self.assertGreaterEqual(factor, 1)
-        self.assertAlmostEqual(boxes["Form1"][3], form["client"][1] * factor, delta=0.5)
-        for control in form["controls"]:
-            with self.subTest(control["name"], factor=factor):
-                for got, designed in zip(boxes[control["name"]], control["place"]):
+        for control, place in expected.items():
+            with self.subTest(control, factor=factor):
+                for got, designed in zip(boxes[control], place):
                     self.assertAlmostEqual(got, designed * factor, delta=0.5)
         return factor
 

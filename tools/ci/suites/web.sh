@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 # emscripten builds the module and the single file; node runs the golden table
-# through it. The page's tests run in each engine from Debian's packages, one
+# through it, and the page's build steps fail on an edited copy of the form that
+# renames a control the page's scripts name. The page's tests run in each engine from Debian's packages, one
 # engine at a time (two WebKit windows take each other's keyboard focus):
 # chromium with chromedriver and WebKitGTK's MiniBrowser with WebKitWebDriver
 # (in Xvfb with openbox), both driven by python3-selenium (Debian's own python,
@@ -24,6 +25,7 @@ needs_python selenium:python3-selenium websocket:python3-websocket PIL:python3-p
 sh scripts/build-web.sh
 node tests/web/golden.mjs build/web/web/site
 node tests/web/outcome_text.mjs build/web/web/site
+/usr/bin/python3 tests/web/form_edit_test.py
 # axe-core, which the colours test reads, is pinned beside Lighthouse.
 (cd tests/web/lighthouse && npm ci --no-audit --no-fund)
 for engine in chromium firefox webkit; do
