@@ -162,10 +162,10 @@ class Browser:
     def take_as_keys(self, entries):
         """For each (control, text) of entries, whether the field takes every
         character of text typed as a key, as the module's key filter judges it
-        for the field's kind."""
+        for the field's kind (the page's table of its controls says which)."""
         return self.run(
             "return createOrvantelModule().then((m) => arguments[0].map(([id, text]) => {"
-            "  const kind = m.FieldKind[document.getElementById(id).dataset.field];"
+            "  const kind = m.FieldKind[controls.find((c) => c.id === id).fieldKind];"
             "  return [...text].every((c) => m.judgeKey(kind, c.codePointAt(0)) === m.KeyVerdict.Accept);"
             "}))", [list(entry) for entry in entries])
 
