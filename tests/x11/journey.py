@@ -68,6 +68,14 @@ class QtWindow(Driver):
         # xclip stays to serve it until the session ends, and then says so.
         subprocess.run(["xclip", "-selection", selection, "-i"], input=text.encode(),
                        env=self.s.env, stderr=subprocess.DEVNULL, check=True)
+        # Its claim can reach the server after it returns: until then a key
+        # would paste what the window held before, so wait until it serves.
+        deadline = time.monotonic() + 10
+        while subprocess.run(["xclip", "-o", "-selection", selection], env=self.s.env,
+                             capture_output=True).stdout != text.encode():
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"xclip does not hold the {selection}")
+            time.sleep(0.05)
 
     def copy(self, *keys):
         """What the keys put on the clipboard, "" when they put nothing there."""
