@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "command/FormFonts.h"
+#include "form/FormFonts.h"
 #include "win32/ControlFont.h"
 
 namespace orvantel {
