@@ -17,6 +17,8 @@ readOnly, accessibleName, buddy); dynamic properties say the rest:
   fitsWidestText  the field's font shrinks until its widest text fits
   selectsOnEntry  the field's whole text is selected when the keyboard brings
                   the focus to it
+  formulaSymbol   a label that draws a part of the formula, which assistive
+                  technology skips
 The form's own geometry gives the window's designed place and client size, and
 its <role>Font properties each role's typeface, as a CSS font would say it."""
 
