@@ -67,7 +67,9 @@ UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, 
   }
   UniqueFont font = CreateFontOfHeight(typeface, same->pixels);
   SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-  setMargins();
+  // At its designed size the field is as one the form does not fit, with the
+  // margins its font gives it.
+  if (same->pixels != ScaledLength(typeface.pixelHeight, dpi)) setMargins();
   return font;
 }
 
