@@ -42,6 +42,8 @@ std::optional<ControlId> NamingLabel(ControlId field) noexcept {
   return label->id;
 }
 
+std::span<const ControlId> CommandInputs() noexcept { return form_table::kInputs; }
+
 InputTexts ReadInputs(const std::function<std::string(ControlId)>& textOf) {
   static_assert(std::size(form_table::kInputs) == 5);
   const auto& in = form_table::kInputs;

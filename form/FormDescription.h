@@ -72,6 +72,9 @@ constexpr std::size_t IndexOf(ControlId id) noexcept { return static_cast<std::s
 // accessible name alone.
 std::optional<ControlId> NamingLabel(ControlId field) noexcept;
 
+// The command's entry fields in the order it takes them: a, b, xa, xb, p.
+std::span<const ControlId> CommandInputs() noexcept;
+
 // The texts of the command's fields, each read from the control in its role.
 struct InputTexts {
   std::string a, b, xa, xb, p;

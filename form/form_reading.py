@@ -171,6 +171,9 @@ def _check(form):
             raise FormError(f"{control.name}: sitsOn names {control.sits_on}, not a label")
         if control.buddy and control.kind != "label":
             raise FormError(f"{control.name}: only a label names a field by its buddy")
+        if control.role in INPUT_ROLES and control.kind not in FIELD_KINDS:
+            raise FormError(f"{control.name}: the command's input {control.role} on a "
+                            f"{control.kind}, which takes no typing")
         if control.fits_widest_text and control.kind not in FIELD_KINDS:
             raise FormError(f"{control.name}: fitsWidestText on a {control.kind}, "
                             "which takes no typing to fit")
