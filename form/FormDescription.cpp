@@ -4,8 +4,6 @@
 
 #include "form/FormDescription.h"
 
-#include <algorithm>
-
 #include "form/FormTable.h"
 
 namespace orvantel {
@@ -36,10 +34,10 @@ const FormControl& FormControlOf(ControlId id) noexcept {
 }
 
 std::optional<ControlId> NamingLabel(ControlId field) noexcept {
-  const auto label =
-      std::ranges::find(form_table::kControls, std::optional(field), &FormControl::buddy);
-  if (label == std::end(form_table::kControls)) return std::nullopt;
-  return label->id;
+  for (const FormControl& control : form_table::kControls) {
+    if (control.buddy == field) return control.id;
+  }
+  return std::nullopt;
 }
 
 std::span<const ControlId> CommandInputs() noexcept { return form_table::kInputs; }
