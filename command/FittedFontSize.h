@@ -11,6 +11,11 @@ namespace orvantel {
 
 enum class FieldKind;
 
+// Pixels at 96 dpi that a field keeps free between its edges and its text on
+// either side: what Qt's line edit keeps, which the Windows program's fields
+// take as their margins, so that both fit a font to the same room.
+inline constexpr int kFieldTextMargin = 2;
+
 // The width in pixels of an ASCII text drawn in the field's family at a pixel
 // size, as the front end's toolkit measures it.
 using TextWidthAt = std::function<double(int pixelSize, std::string_view text)>;

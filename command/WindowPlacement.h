@@ -28,9 +28,6 @@ struct FrameMargins {
   int bottom = 0;
 };
 
-// Where the window's frame opens when the screen has room for it.
-inline constexpr ScreenPoint kDesignedWindowPlace{530, 367};
-
 // Where a window goes so that all of it, frame included, lies inside the
 // screen's available area: at its designed place when it fits there, otherwise
 // the least move that makes it fit; a window larger than the area keeps its

@@ -17,6 +17,8 @@ readOnly, accessibleName, buddy); dynamic properties say the rest:
   fitsWidestText  the field's font shrinks until its widest text fits
   selectsOnEntry  the field's whole text is selected when the keyboard brings
                   the focus to it
+  formulaSymbol   a label that draws a part of the formula, which assistive
+                  technology skips
 The form's own geometry gives the window's designed place and client size, and
 its <role>Font properties each role's typeface, as a CSS font would say it."""
 
@@ -160,11 +162,21 @@ def _control(widget, tab_order):
 
 
 def _check(form):
-    names = {c.name for c in form.controls}
+    kinds = {c.name: c.kind for c in form.controls}
     for control in form.controls:
         for what, other in (("buddy", control.buddy), ("sitsOn", control.sits_on)):
-            if other and other not in names:
+            if other and other not in kinds:
                 raise FormError(f"{control.name}: {what} names {other}, which the form lacks")
+        if control.sits_on and kinds[control.sits_on] != "label":
+            raise FormError(f"{control.name}: sitsOn names {control.sits_on}, not a label")
+        if control.buddy and control.kind != "label":
+            raise FormError(f"{control.name}: only a label names a field by its buddy")
+        if control.role in INPUT_ROLES and control.kind not in FIELD_KINDS:
+            raise FormError(f"{control.name}: the command's input {control.role} on a "
+                            f"{control.kind}, which takes no typing")
+        if control.fits_widest_text and control.kind not in FIELD_KINDS:
+            raise FormError(f"{control.name}: fitsWidestText on a {control.kind}, "
+                            "which takes no typing to fit")
     for role in ROLES:
         holders = [c.name for c in form.controls if c.role == role]
         if len(holders) != 1:

@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "form/FormDescription.h"
+
 namespace orvantel {
 
 namespace {
@@ -27,7 +29,8 @@ class DecorationAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* DecorationFactory(const QString&, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
-  if (!object->property(kFormulaSymbolProperty).toBool()) return nullptr;
+  const FormControl* control = FindFormControl(object->objectName().toStdString());
+  if (control == nullptr || !control->formulaSymbol) return nullptr;
   return new DecorationAccessible(static_cast<QWidget*>(object));
 }
 

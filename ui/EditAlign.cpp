@@ -4,8 +4,6 @@
 
 #include "ui/EditAlign.h"
 
-#include <QFocusEvent>
-
 namespace orvantel {
 
 namespace {
@@ -29,22 +27,6 @@ void TEditAlign::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
   QLineEdit::setAlignment(HorizontalFlag(alignment_) | Qt::AlignVCenter);
   emit AlignmentChanged(alignment_);
-}
-
-void TEditAlign::focusInEvent(QFocusEvent* event) {
-  // QLineEdit selects all for exactly these reasons; hand it a neutral one so
-  // that the caret and the text stay as the user left them.
-  switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason: {
-      QFocusEvent keepCaret(event->type(), Qt::OtherFocusReason);
-      QLineEdit::focusInEvent(&keepCaret);
-      return;
-    }
-    default:
-      QLineEdit::focusInEvent(event);
-  }
 }
 
 }  // namespace orvantel

@@ -10,8 +10,7 @@ namespace orvantel {
 
 // A one-line entry field whose text can be aligned left, right or centred. The
 // coefficient fields use it right-aligned so that their digits sit against the
-// letter that follows. Entering it from the keyboard keeps the caret where it
-// was instead of selecting the text, so typed digits are inserted.
+// letter that follows.
 class TEditAlign : public QLineEdit {
   Q_OBJECT
   Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment NOTIFY AlignmentChanged)
@@ -28,9 +27,6 @@ class TEditAlign : public QLineEdit {
 
  signals:
   void AlignmentChanged(orvantel::TEditAlign::TAlignment alignment);
-
- protected:
-  void focusInEvent(QFocusEvent* event) override;
 
  private:
   TAlignment alignment_ = taLeftJustify;

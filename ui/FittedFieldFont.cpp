@@ -13,12 +13,8 @@ namespace orvantel {
 
 namespace {
 
-// QLineEdit keeps this many pixels free on either side of its text.
-constexpr int kLineEditSidePadding = 2;
-
 double TextAreaWidth(const QLineEdit& field) {
-  return field.contentsRect().marginsRemoved(field.textMargins()).width() -
-         2 * kLineEditSidePadding;
+  return field.contentsRect().marginsRemoved(field.textMargins()).width() - 2 * kFieldTextMargin;
 }
 
 }  // namespace

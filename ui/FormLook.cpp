@@ -11,7 +11,6 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "command/FormFonts.h"
 #include "form/FormDescription.h"
 #include "ui/FittedFieldFont.h"
 
@@ -57,7 +56,7 @@ std::vector<EntryField> EntryFieldsOf(QWidget& form) {
     const std::optional<FieldKind> kind = EntryFieldKind(control.kind);
     if (!kind) continue;
     if (auto* field = form.findChild<QLineEdit*>(QString::fromLatin1(control.name))) {
-      fields.push_back({field, *kind});
+      fields.push_back({field, *kind, control.id});
     }
   }
   return fields;
@@ -83,7 +82,7 @@ void ApplyControlLooks(QWidget& form, const std::vector<EntryField>& entryFields
     QPalette palette = entry.field->palette();
     palette.setBrush(QPalette::Base, Qt::transparent);
     entry.field->setPalette(palette);
-    FitFontToWidestText(*entry.field, entry.kind);
+    if (FormControlOf(entry.id).fitsWidestText) FitFontToWidestText(*entry.field, entry.kind);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command/FieldRules.h"
+#include "form/ControlId.h"
 
 class QLineEdit;
 class QWidget;
@@ -18,6 +19,7 @@ namespace orvantel {
 struct EntryField {
   QLineEdit* field;
   FieldKind kind;
+  ControlId id;
 };
 
 // The window's entry fields, as the form describes them, in its tab order.
@@ -49,8 +51,8 @@ class ApplicationFontLoan {
 };
 
 // Gives each control its font role's font and lets the form's entry fields
-// (EntryFieldsOf) show the window through them, each at a size that shows its
-// widest typed text whole.
+// (EntryFieldsOf) show the window through them; those the form fits to their
+// widest text take the size that shows it whole.
 void ApplyControlLooks(QWidget& form, const std::vector<EntryField>& entryFields);
 
 }  // namespace orvantel

@@ -16,7 +16,9 @@
 #include "command/ErrorText.h"
 #include "command/ProgramTitle.h"
 #include "command/WindowPlacement.h"
+#include "form/FormDescription.h"
 #include "ui/DecorationAccessible.h"
+#include "ui/EntrySelection.h"
 #include "ui/FormLook.h"
 #include "ui/KeyCharacter.h"
 #include "ui/WholeCharacters.h"
@@ -29,8 +31,6 @@ namespace {
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-constexpr QPoint kDesignedPlace(kDesignedWindowPlace.x, kDesignedWindowPlace.y);
 
 QString ApplicationTitle() {
   return QString::fromStdString(
@@ -49,6 +49,7 @@ TForm1::TForm1(QWidget* parent)
   }
   entryFields_ = EntryFieldsOf(*this);
   ApplyControlLooks(*this, entryFields_);
+  ApplyEntrySelection(*this);
   PlaceOnScreen();
   // Labels take the size of their captions in the fonts this machine has.
   for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
@@ -68,14 +69,15 @@ TForm1::TForm1(QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::PlaceOnScreen() {
-  QScreen* target = QGuiApplication::screenAt(kDesignedPlace);
+  const QPoint designed(DesignedWindowPlace().x, DesignedWindowPlace().y);
+  QScreen* target = QGuiApplication::screenAt(designed);
   if (target == nullptr) target = screen();
   const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   const QRect available = target->availableGeometry();
   const ScreenPoint place =
       FittedWindowPosition({available.x(), available.y(), available.width(), available.height()},
                            {frame.left(), frame.top(), frame.right(), frame.bottom()},
-                           {kDesignedPlace.x(), kDesignedPlace.y(), width(), height()});
+                           {designed.x(), designed.y(), width(), height()});
   move(place.x, place.y);
 }
 
@@ -136,14 +138,14 @@ void TForm1::FilterKey(FieldKind kind, QChar& key) {
 }
 
 void TForm1::btncalcClick() {
-  const std::string a = ui_->eda->text().toStdString();
-  const std::string b = ui_->edb->text().toStdString();
-  const std::string xa = ui_->edxa->text().toStdString();
-  const std::string xb = ui_->edxb->text().toStdString();
-  const std::string p = ui_->edxp->text().toStdString();
+  const InputTexts inputs = ReadInputs([this](ControlId id) {
+    for (const EntryField& entry : entryFields_) {
+      if (entry.id == id) return entry.field->text().toStdString();
+    }
+    return std::string();
+  });
   const std::string separator = QLocale::system().decimalPoint().toStdString();
-  const std::string result =
-      CalculateResult({.a = a, .b = b, .xa = xa, .xb = xb, .p = p}, separator);
+  const std::string result = CalculateResult(inputs.Fields(), separator);
   ui_->edres->setText(QString::fromStdString(result));
   // setText leaves the caret, and so the view, at the end; a long expansion is
   // read from its first term.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "form/FormDescription.h"
 #include "ui/UMain.h"
 
 int main(int argc, char* argv[]) {
@@ -28,10 +29,11 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   orvantel::TForm1 form;
   int i = 0;
-  for (const char* name : {"eda", "edb", "edxa", "edxb", "edxp"}) {
-    form.findChild<QLineEdit*>(name)->setText(QString::fromLocal8Bit(numbers[i++]));
+  for (const orvantel::ControlId input : orvantel::CommandInputs()) {
+    form.findChild<QLineEdit*>(orvantel::FormControlOf(input).name)
+        ->setText(QString::fromLocal8Bit(numbers[i++]));
   }
   form.show();
-  form.findChild<QPushButton*>("btncalc")->click();
+  form.findChild<QPushButton*>(orvantel::FormControlOf(orvantel::ControlId::btncalc).name)->click();
   return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "command/FormFonts.h"
+#include "form/FormFonts.h"
 
 namespace orvantel::win32 {
 

@@ -16,9 +16,6 @@ namespace orvantel::win32 {
 
 namespace {
 
-// Pixels at 96 dpi between the field's edges and its text.
-constexpr int kTextMargin = 2;
-
 // The text's width in the field's device context with the font selected.
 double TextWidth(HDC dc, HFONT font, std::string_view text) {
   const std::wstring wide = Utf16FromUtf8(text);
@@ -52,7 +49,7 @@ int MeasuredPixelSize(HWND field, FieldKind kind, const Typeface& typeface, unsi
 
 UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi,
                           std::vector<FittedSize>& fitted) {
-  const int margin = ScaledLength(kTextMargin, dpi);
+  const int margin = ScaledLength(kFieldTextMargin, dpi);
   // A new font sets margins of its own: these are set again after it.
   const auto setMargins = [&] {
     SendMessageW(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin, margin));
@@ -70,7 +67,9 @@ UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, 
   }
   UniqueFont font = CreateFontOfHeight(typeface, same->pixels);
   SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-  setMargins();
+  // At its designed size the field is as one the form does not fit, with the
+  // margins its font gives it.
+  if (same->pixels != ScaledLength(typeface.pixelHeight, dpi)) setMargins();
   return font;
 }
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "command/FormFonts.h"
+#include "form/FormFonts.h"
 #include "win32/ControlFont.h"
 
 namespace orvantel {
@@ -32,7 +32,9 @@ struct FittedSize {
 // shows only its last line, and the family Windows substitutes for a designed
 // one it lacks may have wider digits. The field keeps margins of 2 pixels at 96
 // dpi on either side, as the Qt window's fields do, rather than ones derived
-// from each font: the room is then the same at every size tried.
+// from each font: the room is then the same at every size tried. A field that
+// keeps its designed size keeps its font's own margins too, as a field the
+// form does not fit has them.
 // `fitted` keeps the sizes found for one dpi: fields of one kind, typeface and
 // room fit alike, so b takes a's size without measuring again.
 UniqueFont GiveFittedFont(HWND field, FieldKind kind, const Typeface& typeface, unsigned dpi,

@@ -11,7 +11,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   const HWND window = form.Handle();
   if (window == nullptr) return 1;
   ShowWindow(window, show);
-  SetFocus(form.Control("eda"));
+  SetFocus(form.Control(orvantel::ControlId::eda));
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // The dialog manager moves the focus with Tab and presses the focused button.

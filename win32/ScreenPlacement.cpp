@@ -5,11 +5,12 @@
 #include "win32/ScreenPlacement.h"
 
 #include "command/WindowPlacement.h"
+#include "form/FormDescription.h"
 
 namespace orvantel::win32 {
 
 POINT FittedFramePosition(const RECT& frame, int clientWidth, int clientHeight) {
-  const POINT designed{kDesignedWindowPlace.x, kDesignedWindowPlace.y};
+  const POINT designed{DesignedWindowPlace().x, DesignedWindowPlace().y};
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   RECT work{};

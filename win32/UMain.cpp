@@ -5,12 +5,9 @@
 #include "win32/UMain.h"
 
 #include <optional>
-#include <span>
 
 #include "command/CalculateCommand.h"
 #include "command/FieldRules.h"
-#include "command/FormFonts.h"
-#include "command/WindowPlacement.h"
 #include "form/FormDescription.h"
 #include "win32/DecimalSeparator.h"
 #include "win32/DpiScaling.h"
@@ -34,7 +31,7 @@ constexpr int kFirstControlId = 100;
 // Posted when the button takes the focus: it shows the default look again.
 constexpr UINT kShowFocusedDefault = WM_APP;
 
-int ControlId(std::size_t index) { return kFirstControlId + static_cast<int>(index); }
+int WindowId(ControlId id) { return kFirstControlId + static_cast<int>(IndexOf(id)); }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
@@ -70,9 +67,8 @@ NativeControl NativeControlOf(const FormControl& control) {
       break;
   }
   DWORD style = WS_TABSTOP | ES_AUTOHSCROLL;
-  // The right-aligned fields are multi-line, as the form's TEditAlign is; they
-  // select nothing on entry (EntrySelection). Such a field wraps what is wider
-  // than it: their fonts are fitted.
+  // The right-aligned fields are multi-line, as the form's TEditAlign is. Such
+  // a field wraps what is wider than it: the form fits their fonts.
   if (control.rightAligned) style |= ES_RIGHT | ES_MULTILINE;
   // The result line shows its selection unfocused as well: the selection goes
   // when the focus moves on within the window, so it shows only while another
@@ -82,27 +78,10 @@ NativeControl NativeControlOf(const FormControl& control) {
   return {L"EDIT", style, control.framed ? DWORD{WS_EX_CLIENTEDGE} : 0};
 }
 
-// The kind whose widest text a field's font is fitted to: the right-aligned
-// entry fields', which wrap what is wider than they are; none for the others,
-// which keep their typeface's size.
+// The kind whose widest text a field's font is fitted to, where the form
+// fits it; none for the others, which keep their typeface's size.
 std::optional<FieldKind> FittedKind(const FormControl& control) {
-  return control.rightAligned ? EntryFieldKind(control.kind) : std::nullopt;
-}
-
-// The label that follows a field in the formula, on its row: X after a, Y
-// after b.
-std::size_t LetterAfter(std::span<const FormControl> layout, std::size_t field) {
-  const FormRect& place = layout[field].place;
-  std::size_t letter = field;
-  for (std::size_t i = 0; i < layout.size(); ++i) {
-    const FormRect& other = layout[i].place;
-    const bool onRow = other.top < place.top + place.height && place.top < other.top + other.height;
-    if (layout[i].kind == ControlKind::Label && onRow && other.left >= place.left + place.width &&
-        (letter == field || other.left < layout[letter].place.left)) {
-      letter = i;
-    }
-  }
-  return letter;
+  return control.fitsWidestText ? EntryFieldKind(control.kind) : std::nullopt;
 }
 
 }  // namespace
@@ -124,12 +103,8 @@ TForm1::~TForm1() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
 
-HWND TForm1::Control(std::string_view name) const noexcept {
-  const auto layout = FormControls();
-  for (std::size_t i = 0; i < layout.size() && i < controls_.size(); ++i) {
-    if (name == layout[i].name) return controls_[i];
-  }
-  return nullptr;
+HWND TForm1::Control(ControlId id) const noexcept {
+  return IndexOf(id) < controls_.size() ? controls_[IndexOf(id)] : nullptr;
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -161,7 +136,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left,
                      frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
       }
-      lastFocus_ = Control("eda");
+      lastFocus_ = Control(ControlId::eda);
       return 0;
     }
     case WM_DPICHANGED: {
@@ -193,7 +168,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND: {
       const auto button = reinterpret_cast<HWND>(lParam);
-      const HWND btncalc = Control("btncalc");
+      const HWND btncalc = Control(ControlId::btncalc);
       // The dialog manager sends Enter as IDOK without a control when no button
       // has the default style; its Tab clears that style from the focused button
       // too, so the window answers it itself: Enter presses the focused button.
@@ -219,7 +194,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
     }
     case kShowFocusedDefault:
-      if (const HWND btncalc = Control("btncalc"); GetFocus() == btncalc) {
+      if (const HWND btncalc = Control(ControlId::btncalc); GetFocus() == btncalc) {
         ShowDefaultLook(btncalc, true);
       }
       return 0;
@@ -237,29 +212,38 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TForm1::CreateControls() {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-  const auto layout = FormControls();
-  for (std::size_t i = 0; i < layout.size(); ++i) {
-    const FormControl& control = layout[i];
-    // A hidden label just before a field in the window's order names it to
-    // assistive technology, as a label beside a field does.
-    if (IsField(control) && *control.accessibleName != '\0') {
+  controls_.assign(FormControls().size(), nullptr);
+  for (const FormControl& control : FormControls()) {
+    // A label that names a field is made just before it, below.
+    if (control.buddy) continue;
+    // The control just before a field in the window's order names it to
+    // assistive technology: the label the form names it by, else a hidden
+    // one with its accessible name.
+    if (const std::optional<ControlId> label = NamingLabel(control.id)) {
+      CreateControl(FormControlOf(*label), instance);
+    } else if (IsField(control) && *control.accessibleName != '\0') {
       CreateWindowExW(0, L"STATIC", Utf16FromUtf8(control.accessibleName).c_str(),
                       WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, window_, nullptr, instance, nullptr);
     }
-    const NativeControl native = NativeControlOf(control);
-    // Made at its place: moving a control after costs about as much as making it.
-    const FormRect place = ScaledPlace(control.place, dpi_);
-    const HWND handle = CreateWindowExW(
-        native.extendedStyle, native.windowClass, Utf16FromUtf8(control.text).c_str(),
-        WS_CHILD | WS_VISIBLE | native.style, place.left, place.top, place.width, place.height,
-        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
-    if (control.maxLength > 0) SendMessageW(handle, EM_SETLIMITTEXT, control.maxLength, 0);
-    if (const std::optional<FieldKind> kind = EntryFieldKind(control.kind)) {
-      InstallKeyFilter(handle, *kind);
-    }
-    if (IsField(control)) InstallEntrySelection(handle, !control.rightAligned);
-    controls_.push_back(handle);
+    CreateControl(control, instance);
   }
+}
+
+void TForm1::CreateControl(const FormControl& control, HINSTANCE instance) {
+  const NativeControl native = NativeControlOf(control);
+  // Made at its place: moving a control after costs about as much as making it.
+  const FormRect place = ScaledPlace(control.place, dpi_);
+  const HWND handle = CreateWindowExW(
+      native.extendedStyle, native.windowClass, Utf16FromUtf8(control.text).c_str(),
+      WS_CHILD | WS_VISIBLE | native.style, place.left, place.top, place.width, place.height,
+      window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(WindowId(control.id))), instance,
+      nullptr);
+  if (control.maxLength > 0) SendMessageW(handle, EM_SETLIMITTEXT, control.maxLength, 0);
+  if (const std::optional<FieldKind> kind = EntryFieldKind(control.kind)) {
+    InstallKeyFilter(handle, *kind);
+  }
+  if (IsField(control)) InstallEntrySelection(handle, control.selectsOnEntry);
+  controls_[IndexOf(control.id)] = handle;
 }
 
 void TForm1::PlaceControls() {
@@ -284,11 +268,11 @@ void TForm1::GiveFonts() {
       SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts.back().get()), FALSE);
     }
   }
-  // The coefficients' fitted font is smaller than the letters': their digits
+  // A coefficient's fitted font may be smaller than its letter's: its digits
   // are lowered onto the letter's baseline.
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    if (!FittedKind(layout[i])) continue;
-    const std::size_t letter = LetterAfter(layout, i);
+    if (!layout[i].sitsOn) continue;
+    const std::size_t letter = IndexOf(*layout[i].sitsOn);
     const int letterTop = ScaledPlace(layout[letter].place, dpi_).top;
     const int fieldTop = ScaledPlace(layout[i].place, dpi_).top;
     PutBaselineAt(controls_[i], fonts[i].get(),
@@ -319,7 +303,7 @@ void TForm1::FocusFromKeyboard(HWND control) {
 
 LRESULT TForm1::FieldColours(HDC dc, HWND control) const {
   // The result line keeps the entry field's colour; the rest show the window's.
-  const int colour = control == Control("edres") ? COLOR_WINDOW : COLOR_BTNFACE;
+  const int colour = control == Control(ControlId::edres) ? COLOR_WINDOW : COLOR_BTNFACE;
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(dc, GetSysColor(colour));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(colour));
@@ -330,8 +314,8 @@ void TForm1::ShowDefaultLook(HWND button, bool focused) const {
   SendMessageW(button, BM_SETSTYLE, (focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_NOTIFY, TRUE);
 }
 
-std::string TForm1::FieldText(std::string_view name) const {
-  const HWND field = Control(name);
+std::string TForm1::FieldText(ControlId id) const {
+  const HWND field = Control(id);
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
   text.resize(
       static_cast<std::size_t>(GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
@@ -339,14 +323,9 @@ std::string TForm1::FieldText(std::string_view name) const {
 }
 
 void TForm1::btncalcClick() {
-  const std::string a = FieldText("eda");
-  const std::string b = FieldText("edb");
-  const std::string xa = FieldText("edxa");
-  const std::string xb = FieldText("edxb");
-  const std::string p = FieldText("edxp");
-  const std::string result =
-      CalculateResult({.a = a, .b = b, .xa = xa, .xb = xb, .p = p}, UserDecimalSeparator());
-  const HWND edres = Control("edres");
+  const InputTexts inputs = ReadInputs([this](ControlId id) { return FieldText(id); });
+  const std::string result = CalculateResult(inputs.Fields(), UserDecimalSeparator());
+  const HWND edres = Control(ControlId::edres);
   SetWindowTextW(edres, Utf16FromUtf8(result).c_str());
   // A long expansion is read from its first term.
   SendMessageW(edres, EM_SETSEL, 0, 0);

@@ -7,9 +7,9 @@
 #include <windows.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "form/FormDescription.h"
 #include "win32/ControlFont.h"
 
 namespace orvantel::win32 {
@@ -28,8 +28,8 @@ class TForm1 {
 
   HWND Handle() const noexcept { return window_; }
 
-  // The control of that name in the form, or null.
-  HWND Control(std::string_view name) const noexcept;
+  // The form's control of that identifier, or null before it is made.
+  HWND Control(ControlId id) const noexcept;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -37,6 +37,7 @@ class TForm1 {
 
   // The controls at their places for dpi_, and their fonts for it.
   void CreateControls();
+  void CreateControl(const FormControl& control, HINSTANCE instance);
   void PlaceControls();
   void GiveFonts();
   // The window's frame on the screen at dpi_, as the placement rule puts it.
@@ -50,10 +51,10 @@ class TForm1 {
 
   void btncalcClick();
 
-  std::string FieldText(std::string_view name) const;
+  std::string FieldText(ControlId id) const;
 
   HWND window_ = nullptr;
-  std::vector<HWND> controls_;  // parallel to FormControls()
+  std::vector<HWND> controls_;  // by IndexOf(ControlId)
   std::vector<UniqueFont> fonts_;
   unsigned dpi_ = USER_DEFAULT_SCREEN_DPI;
   HWND lastFocus_ = nullptr;  // given back when the window is activated again

@@ -23,11 +23,12 @@ file(WRITE ${WORK}/raised.ui "${raised}")
 file(WRITE ${WORK}/table.cpp "#include \"form/FormTable.h\"\n")
 
 function(compile_table ui variant)
-  execute_process(COMMAND ${PYTHON} ${SOURCE}/form/make_form_table.py ${ui}
-                          ${WORK}/${variant}/form/FormTable.h
+  execute_process(COMMAND ${PYTHON} ${SOURCE}/form/make_form.py ${ui}
+                          --ids ${WORK}/${variant}/form/ControlId.h
+                          --table ${WORK}/${variant}/form/FormTable.h
                   RESULT_VARIABLE made)
   if(NOT made EQUAL 0)
-    message(FATAL_ERROR "make_form_table.py failed on ${ui}")
+    message(FATAL_ERROR "make_form.py failed on ${ui}")
   endif()
   execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${WORK}/${variant} -I${SOURCE}
                           ${WORK}/table.cpp

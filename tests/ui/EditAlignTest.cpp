@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include "ui/EditAlign.h"
 
@@ -68,31 +67,6 @@ TEST(EditAlign, RightJustifyMovesShownTextAtOnceAndAnEqualValueDoesNothing) {
 
   field.SetAlignment(TEditAlign::taRightJustify);
   EXPECT_EQ(changes.count(), 1);
-}
-
-TEST(EditAlign, EnteringByKeyboardKeepsTheCaretWhereAPlainFieldSelectsAll) {
-  QWidget window;
-  auto* plain = new QLineEdit("12", &window);
-  auto* aligned = new TEditAlign(&window);
-  aligned->setText("12");
-  auto* layout = new QVBoxLayout(&window);
-  layout->addWidget(plain);
-  layout->addWidget(aligned);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-
-  aligned->setFocus();
-  aligned->setCursorPosition(1);
-  QTest::keyClick(aligned, Qt::Key_Backtab);
-  ASSERT_TRUE(plain->hasFocus());
-  EXPECT_EQ(plain->selectedText(), "12");  // what TEditAlign does differently
-
-  QTest::keyClick(plain, Qt::Key_Tab);
-  ASSERT_TRUE(aligned->hasFocus());
-  EXPECT_FALSE(aligned->hasSelectedText());
-  EXPECT_EQ(aligned->cursorPosition(), 1);
-  QTest::keyClicks(aligned, "5");
-  EXPECT_EQ(aligned->text(), "152");
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <string_view>
 
 #include "tests/ui/WindowFixture.h"
-#include "ui/EditAlign.h"
 
 namespace orvantel::test {
 namespace {
@@ -202,7 +202,8 @@ TEST_F(Keyboard, ExponentsAndResultSelectAllOnKeyboardEntryCoefficientsKeepTheir
   Field("edres")->setText("X + Y");
   for (const Row& row : rows) {
     QLineEdit* target = Field(row.to);
-    const bool selects = !qobject_cast<TEditAlign*>(target);
+    const std::string_view to = row.to;
+    const bool selects = to != "eda" && to != "edb";
     target->setFocus();
     target->setText("12");
     target->setCursorPosition(1);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/FormDescription.h"
 #include "win32/DpiScaling.h"
 #include "win32/TextConversion.h"
 #include "win32/UMain.h"
@@ -28,7 +29,8 @@ class HiddenWindow : public testing::Test {
   }
 
   HWND Control(std::string_view name) const {
-    const HWND control = form_.Control(name);
+    const FormControl* described = FindFormControl(name);
+    const HWND control = described != nullptr ? form_.Control(described->id) : nullptr;
     EXPECT_NE(control, nullptr) << name;
     return control;
   }

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "command/FieldRules.h"
-#include "command/FormFonts.h"
 #include "form/FormDescription.h"
 #include "tests/win32/HiddenWindow.h"
 #include "win32/DpiScaling.h"
@@ -176,7 +175,7 @@ TEST_F(HiddenWindow, WalksTheTabStopsInTheFormsOrderAndWraps) {
   HWND control = Control(expected.front());
   for (std::size_t i = 0; i <= tabStops.size(); ++i) {
     for (const FormControl& named : FormControls()) {
-      if (form_.Control(named.name) == control) walk.emplace_back(named.name);
+      if (form_.Control(named.id) == control) walk.emplace_back(named.name);
     }
     control = GetNextDlgTabItem(form_.Handle(), control, FALSE);
   }

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include <array>
+#include <span>
 
 namespace orvantel {
 
@@ -12,7 +12,7 @@ namespace orvantel {
 // ships, in the order they come closest; the character height in pixels at 96
 // pixels per inch.
 struct Typeface {
-  std::array<const char*, 3> families;
+  std::span<const char* const> families;
   int pixelHeight;
   bool bold;
 };
@@ -31,6 +31,8 @@ enum class FontRole {
   Result,       // the result line
 };
 
+// The role's typeface, as the form states it. Roles of one typeface share the
+// object.
 const Typeface& RoleTypeface(FontRole role) noexcept;
 
 // The window's font, which the caption and the button keep.
