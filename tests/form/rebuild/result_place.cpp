@@ -8,6 +8,5 @@
 
 int main() {
   const orvantel::FormRect place = orvantel::FormControlOf(orvantel::ControlId::edres).place;
-  std::printf("edres %d %d, client %d\n", place.left, place.top,
-              orvantel::FormClientArea().height);
+  std::printf("edres %d %d, client %d\n", place.left, place.top, orvantel::FormClientArea().height);
 }
