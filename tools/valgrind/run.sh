@@ -78,7 +78,8 @@ no_findings() {
 }
 
 status=0
-memcheck --output-on-failure -LE window_cases || status=1
+# A test labelled interpreted is a Python script's, of no memory of ours.
+memcheck --output-on-failure -LE 'window_cases|interpreted' || status=1
 window_shards || status=1
 no_findings || status=1
 [ "$status" -eq 0 ] && echo "valgrind memcheck: no findings"
