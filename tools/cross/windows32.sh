@@ -43,7 +43,10 @@ sh tools/debian/root.sh run "$root" sh -ec "
   cd $checkout
   # The prefix first: ctest lists each program's tests through wine, within seconds.
   tools/cross/wine-run.sh $build/wine
-  ctest --test-dir $build --output-on-failure -j \$(nproc) --timeout 600
+  # Once more where a test fails: 32-bit wine's loader has crashed at exit, after
+  # every check of the test had passed, on a loaded machine of two cores. A
+  # fault of the test's own fails again.
+  ctest --test-dir $build --output-on-failure -j \$(nproc) --timeout 600 --repeat until-pass:2
   python3 tests/wine/journey.py $build
 "
 mkdir -p $build/journey
