@@ -19,6 +19,7 @@ import unittest
 
 import browser
 import designed_form
+from browser import Keys
 from kit import pixels
 
 SITE = None
@@ -146,7 +147,13 @@ class ForcedColours(Reader):
         inside = picture.at(x + width / 2, y + 2)
         # The border's top edge, one row of the field's width.
         self.assertGreater(self.differing(picture, (x + 4, y, width - 8, 1), inside), (width - 8) / 2)
-        self.assertGreater(pixels.focus_ring_change(self.b, "eda", lambda: self.b.focus("btncalc")), 20)
+        # The keyboard brings the focus to a and takes it on, as a reader's Tab
+        # does: the ring of a focus given by a script alone is the engine's
+        # choice (Chromium 150 draws none).
+        self.b.focus("edxa")
+        self.b.chord(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.b.focused(), "eda")
+        self.assertGreater(pixels.focus_ring_change(self.b, "eda", lambda: self.b.keys(Keys.TAB)), 20)
 
 
 if __name__ == "__main__":
