@@ -27,7 +27,7 @@ PAGE_OPTIONS = ("program_name", "page_template", "page_css", "page_html", "page_
 def write(path, text):
     # Make, unlike Ninja, does not make an output's folder.
     os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
         out.write(text)
 
 
@@ -53,9 +53,9 @@ def main():
         if args.table:
             write(args.table, write_table.table_header(form))
         if all(page):
-            for path in page[3:]:
-                os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
-            write_page.write_page(form, *page)
+            texts = write_page.page_texts(form, *page[:3])
+            for path, text in zip(page[3:], texts):
+                write(path, text)
     except form_reading.FormError as error:
         sys.exit(f"{args.form}: {error}")
 

@@ -257,9 +257,9 @@ def fill(page, marker, text):
     return page.replace(marker, text)
 
 
-def write_page(form, program_name, template, sheet, page_out, sheet_out, module_out):
-    """Writes the page (from its template), its style sheet (the form's boxes
-    and fonts with the page's own sheet) and its module of the form."""
+def page_texts(form, program_name, template, sheet):
+    """The page (from its template), its style sheet (the form's boxes and fonts
+    with the page's own sheet) and its module of the form, as texts."""
     with open(template, encoding="utf-8") as source:
         page = source.read()
     page = fill(page, "@CAPTION@", escaped(form.caption))
@@ -268,6 +268,4 @@ def write_page(form, program_name, template, sheet, page_out, sheet_out, module_
     page = fill(page, "@PROGRAM_NAME@", escaped(program_name))
     with open(sheet, encoding="utf-8") as source:
         css = style(form, source.read())
-    for path, text in ((page_out, page), (sheet_out, css), (module_out, module(form))):
-        with open(path, "w", encoding="utf-8", newline="\n") as out:
-            out.write(text)
+    return page, css, module(form)
